@@ -1,0 +1,16 @@
+// The coloured touches that set the court cards apart from the spot cards.
+#pragma once
+
+#include "canvas.h"
+
+namespace art {
+
+// Magenta along the upper left of a red suit sign's outline, as if lit
+// from there.
+canvas with_magenta_edge(const canvas& sign);
+
+// Cyan at both ends of the bottom row of a black suit sign: the foot of
+// its stem.
+canvas with_cyan_foot(const canvas& sign);
+
+}  // namespace art
