@@ -8,24 +8,28 @@ namespace {
 // A clownfish facing right: three white bands edged in black, behind the
 // head, across the middle and at the root of the tail.
 constexpr const char* fish_facing_right = R"(
-________________########________________
-______________##r#...#rr###_____________
-##___________#rrr#...#rrrrr##___________
-#r#___________#rr#...#rrrrrrr##_________
-#rr#_______###rrr#...#rrrrr#..####______
-#rrr#____##rrrrrr#...#rrrrrr#..#rr##____
-_#rrr#__#rrrrrrrr#...#rrrrrr#..#rrrr##__
-__#rrr#..#rrrrrrr#...#rrrrrr#..#rr##rr#_
-___#rr#..#rrrrrrr#...#rrrrrr#..#rr##rrr#
-___#rr#..#rrrrrrr#...#rrrrrr#..#rrrrrrr#
-___#rr#..#rrrrrrr#...#rrrrrr#..#rrrrrrr#
-__#rrr#..#rrrrrrr#...#rrrrrr#..#rrrrrr#_
-_#rrr#__#rrrrrrrr#...#rrrrrr#..#rrrr##__
-#rrr#____##rrrrrr#...#rrrrrr#..#rr##____
-#rr#_______###rrr#...#rrrrr#..####______
-#r#___________#rr#...###rrrrr##_________
-##___________#rrrr#_____#rrr#___________
-______________####_______####___________
+___________________###...###__________________
+________________###rr#...#rr###_______________
+_______________#rrrrr#...#rrrrr##_____________
+_##__________rrrrrrrr#...#rrrrrrr#..#_________
+#rr#_______rrrrrrrrrr#...#rrrrrrr#..#rr_______
+#rrr#____rrrrrrrrrrrr#...#rrrrrrrr#..#rrr_____
+#rrrr#__r#..#rrrrrrrr#...#rrrrrrrr#..#rrrrr___
+#rrrrr#rr#..#rrrrrrrr#...#rrrrrrrr#..#r##rrr__
+_#rrrrrrr#..#rrrrrrrr#...#rrrrrrrr#..#r##rrrr_
+__#rrrrrr#..#rrrrrrrr#...#rrrrrrrr#..#rrrrrrrr
+___#rrrrr#..#rrrrrrrr#...#rrrrrrrr#..#rrrrrrrr
+___#rrrrr#..#rrrrrrrr#...#rrrrrrrr#..#rrrrrr#_
+__#rrrrrr#..#rrrrrrrr#...#rrrrrrrr#..#rrrrrrrr
+_#rrrrrrr#..#rrrrrrrr#...#rrrrrrrr#..#rrrrrrr_
+#rrrrr#rr#..#rrrrrrrr#...#rrrrrrrr#..#rrrrrr__
+#rrrr#__r#..#rrrrrrrr#...#rrrrrrrr#..#rrrrr___
+#rrr#____rrrrrrrrrrrr#...#rrrrrrrr#..#rrr_____
+#rr#_______rrrrrrrrrr#...#rrrrrrr#..#rr_______
+_##__________rrrrrrrr#...#rrrrrrr#..#_________
+_______________####rr#...#rr#####_____________
+________________#rrr##...##rrr#_______________
+_________________###_#...#_###________________
 )";
 
 struct placement {
@@ -35,7 +39,7 @@ struct placement {
 
 // Staggered so that a stock of backs side by side reads as one shoal. The
 // left fish keep clear of the inner column, which the side strip shows.
-constexpr placement shoal[] = {{3, 3, true}, {30, 26, false}, {3, 50, true}, {30, 74, false}};
+constexpr placement shoal[] = {{2, 2, true}, {25, 25, false}, {2, 48, true}, {25, 71, false}};
 
 }  // namespace
 
