@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "designs.h"
 #include "shapes.h"
 
@@ -10,89 +8,133 @@ namespace {
 // Black against the night sky: three towers, lit windows, a row of three
 // windows glowing yellow over red, and the arched gate.
 constexpr const char* castle = R"(
-______________#_#_#_#_#_#_#______________
-______________#############______________
-______________#############______________
-______________#############______________
-______________######y######______________
-______________#####yyy#####______________
-______________#####yyy#####______________
-______________#############______________
-#_#_#_#_#_____#############_____#_#_#_#_#
-#########_____#############_____#########
-#########_____#############_____#########
-#########_____#############_____#########
-#########_____##y###y###y##_____#########
-####y####_____#yyy#yyy#yyy#_____####y####
-####y####_____#rrr#rrr#rrr#_____####y####
-####y####_____#rrr#rrr#rrr#_____####y####
-#########_____#############_____#########
-#########_____#############_____#########
-#########_#_#_#############_#_#_#########
-#########################################
-#########################################
-#########################################
-#########################################
-#########################################
-#########################################
-#########################################
-###################---###################
-##################-----##################
-#################-------#################
-#################-------#################
-#################-------#################
-#################-------#################
-#################-------#################
-#################-------#################
+________________##_##_###_##_##________________
+_______________#################_______________
+________________###############________________
+________________###############________________
+________________###############________________
+________________#######y#######________________
+________________######yyy######________________
+________________######yyy######________________
+_##_##_#_##_##__###############__##_##_#_##_##_
+_#############__###############__#############_
+__###########___###############___###########__
+__###########___###y###y###y###___###########__
+__###########___##yyy#yyy#yyy##___###########__
+__###########___##rrr#rrr#rrr##___###########__
+__#####y#####___##rrr#rrr#rrr##___#####y#####__
+__#####y#####___###############___#####y#####__
+__#####y#####___###############___#####y#####__
+__###########___###############___###########__
+__###########___###############___###########__
+__###########___###############___###########__
+__############_#################_############__
+__###########################################__
+__#####y###############################y#####__
+__####yyy#############################yyy####__
+__####yyy#############################yyy####__
+__###########################################__
+__###########################################__
+__###########################################__
+__###########################################__
+__####################---####################__
+__###################-#-#-###################__
+__##################-#-#-#-##################__
+__##################-#-#-#-##################__
+__##################-------##################__
+__##################-------##################__
+__##################-------##################__
+__##################-------##################__
+__##################-------##################__
 )";
 
-constexpr const char* bat = R"(
+// Two beats of a bat's wings.
+constexpr const char* bat_gliding = R"(
 #_____#
 ##_#_##
 _#####_
+__#_#__
+)";
+
+constexpr const char* bat_flapping = R"(
+##___##
+_##_##_
+__###__
 ___#___
 )";
 
-constexpr int castle_left = 8, castle_top = 18;
-constexpr int gate_x = castle_left + 20, ground = castle_top + 34;
+constexpr int castle_left = 4, castle_top = 15;
+constexpr int castle_width = 47;
+constexpr int ground = castle_top + 37;
 constexpr int horizon = 62;
 
 // The hill's crest: high under the castle and on the left, then a long
 // slope down to the right.
 int hill_top(int x) {
     if (x < castle_left) return ground - 6 + x * 3 / 4;
-    if (x <= castle_left + 40) return ground;
+    if (x <= castle_left + castle_width - 1) return ground;
     return ground + (x - castle_left - 40) * 3 / 2;
 }
 
-// The path winds from the gate down to the bottom edge, widening as it
-// comes nearer.
-bool on_path(int x, int y) {
-    if (y < ground) return false;
-    const double t = (y - ground) / double(card_height - ground);
-    const double middle = gate_x - 12 * std::sin(t * 3.3);
-    const double half = 1.5 + t * 5;
-    return std::abs(x - middle) <= half;
+// The path's middle every six rows from the gate down to the bottom edge,
+// and its half width there: it winds, and widens as it comes nearer.
+struct path_step {
+    int middle, half_width;
+};
+constexpr path_step path[] = {{27, 2}, {26, 3}, {22, 3}, {19, 3}, {19, 4},
+                              {23, 4}, {29, 5}, {33, 6}, {34, 7}};
+constexpr int path_rows = 6;
+
+void draw_path(canvas& back) {
+    constexpr int steps = sizeof path / sizeof path[0];
+    point outline[2 * steps];
+    for (int i = 0; i < steps; ++i) {
+        const int y = ground + i * path_rows;
+        outline[i] = {path[i].middle - path[i].half_width, y};
+        outline[2 * steps - 1 - i] = {path[i].middle + path[i].half_width, y};
+    }
+    fill_polygon(back, outline, flat(ink::grey));
+}
+
+// Inside the ellipse of half axes a and b about (cx, cy), tested without
+// fractions.
+bool in_ellipse(int x, int y, int cx, int cy, int a, int b) {
+    const long dx = x - cx, dy = y - cy;
+    return dx * dx * b * b + dy * dy * a * a <= long(a) * a * b * b;
+}
+
+// Two thin streaks, the upper one shorter, drifting across the top left.
+bool in_cloud(int x, int y) {
+    return in_ellipse(x, y, 19, 10, 16, 2) || in_ellipse(x, y, 26, 6, 10, 2);
+}
+
+void moon(canvas& back) {
+    fill_disc(back, 58, 1, 11, flat(ink::white));
+    back.fill_rect(53, 3, 2, 2, ink::grey);
+    back.fill_rect(60, 7, 2, 1, ink::grey);
+    back.set(56, 9, ink::grey);
+    back.set(63, 3, ink::grey);
 }
 
 }  // namespace
 
 canvas draw_castle() {
     canvas back(card_width, card_height, ink::blue);
-    fill_disc(back, 58, 1, 11, flat(ink::white));
-    fill_region(back, [](int x, int y) {
-        const double dx = (x - 20) / 16.0, dy = (y - 9) / 3.0;
-        return dx * dx + dy * dy <= 1;
-    }, checker(ink::white, ink::blue));
-    fill_region(back, [](int x, int y) { return y >= horizon && x > castle_left + 40; },
+    moon(back);
+    for (const point star : {point{6, 4}, point{41, 3}, point{35, 12}, point{3, 17},
+                             point{45, 19}, point{66, 16}, point{10, 27}})
+        back.set(star.x, star.y, ink::white);
+    fill_region(back, in_cloud, checker(ink::white, ink::blue));
+    fill_region(back, [](int x, int y) { return y >= horizon && x > castle_left + castle_width - 1; },
                 checker(ink::blue, ink::black));
     fill_region(back, [](int x, int y) { return y >= hill_top(x); }, flat(ink::black));
-    fill_region(back, on_path, flat(ink::grey));
+    draw_path(back);
     back.draw(canvas::from_text(castle), castle_left, castle_top);
-    const canvas one_bat = canvas::from_text(bat);
-    back.draw(one_bat, 52, 26);
-    back.draw(one_bat, 60, 34);
-    back.draw(one_bat, 54, 42);
+    const canvas gliding = canvas::from_text(bat_gliding);
+    const canvas flapping = canvas::from_text(bat_flapping);
+    back.draw(gliding, 54, 22);
+    back.draw(flapping, 61, 30);
+    back.draw(gliding, 55, 38);
     close_frame(back);
     return back;
 }
