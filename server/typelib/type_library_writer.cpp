@@ -30,7 +30,9 @@ struct imported_types {
 
 imported_types load_imports() {
     com_ptr<ITypeLib> stdole;
-    check(LoadTypeLib(L"STDOLE2.TLB", stdole.put()), "LoadTypeLib(STDOLE2.TLB)");
+    check(LoadRegTypeLib(stdole_guid, stdole_major_version, stdole_minor_version, LOCALE_NEUTRAL,
+                         stdole.put()),
+          "LoadRegTypeLib(stdole2)");
     imported_types imports;
     check(stdole->GetTypeInfoOfGuid(IID_IDispatch, imports.dispatch.put()),
           "GetTypeInfoOfGuid(IDispatch)");
