@@ -8,6 +8,7 @@
 
 #include "server/identifiers.h"
 #include "tests/typelib/library_files.h"
+#include "tests/typelib/stdole_identifiers.h"
 #include "tests/typelib/type_info_parts.h"
 
 namespace trevalo::typelib::testing {
@@ -159,11 +160,6 @@ TEST(clsCards_interface, maps_each_method_name_to_its_dispatch_identifier) {
         EXPECT_EQ(id, method.id);
     }
 }
-
-constexpr GUID picture_dispinterface = {
-    0x7BF80981, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
-constexpr GUID stdole_library = {
-    0x00020430, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 struct reference_row {
     UINT method;

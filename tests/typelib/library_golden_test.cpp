@@ -6,13 +6,11 @@
 
 #include "server/identifiers.h"
 #include "tests/typelib/library_files.h"
+#include "tests/typelib/stdole_identifiers.h"
 #include "tests/typelib/type_info_parts.h"
 
 namespace trevalo::typelib::testing {
 namespace {
-
-constexpr GUID stdole_library = {
-    0x00020430, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 constexpr WORD dual_flags = TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE |
                             TYPEFLAG_FOLEAUTOMATION | TYPEFLAG_FDISPATCHABLE;

@@ -12,6 +12,7 @@
 
 #include "server/identifiers.h"
 #include "tests/typelib/library_files.h"
+#include "tests/typelib/stdole_identifiers.h"
 #include "tests/typelib/type_info_parts.h"
 
 namespace trevalo::typelib::testing {
@@ -139,8 +140,6 @@ TEST(stored_form, type_infos_hold_kind_flags_and_version) {
 TEST(stored_form, imports_stdole2_by_file_name_version_and_locale) {
     const stored_library stored;
     const std::size_t entry = stored.segment_offset(import_files);
-    constexpr GUID stdole_library = {
-        0x00020430, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
     EXPECT_EQ(guid_text(stored.guid_at(stored.u32(entry))), guid_text(stdole_library));
     EXPECT_EQ(stored.u32(entry + 4), 0u) << "locale";
     EXPECT_EQ(stored.u32(entry + 8), 0x00000002u) << "version 2.0";
@@ -159,9 +158,6 @@ struct import_row {
     GUID guid;
     TYPEKIND kind;
 };
-
-constexpr GUID picture_dispinterface = {
-    0x7BF80981, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
 
 // Imported types are referred to by identifier, never copied in.
 const std::array<import_row, 2> imported_types{{
