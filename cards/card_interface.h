@@ -2,6 +2,7 @@
 // library declares it: IDispatch's seven entries, then the seven methods.
 #pragma once
 
+#include <windows.h>
 #include <ocidl.h>
 #include <oaidl.h>
 

@@ -2,6 +2,7 @@
 // the type library, the registration, the _IID_CLSCARDS resource and the code.
 #pragma once
 
+#include <windows.h>
 #include <guiddef.h>
 
 namespace trevalo {

@@ -1,0 +1,43 @@
+// Module-level data once per apartment: each single-threaded apartment (one
+// thread) has its own, and the threads of the multithreaded apartment share
+// one.
+#pragma once
+
+#include <windows.h>
+#include <unknwn.h>
+
+#include <array>
+#include <cstdint>
+
+#include "server/runtime/com_ptr.h"
+
+namespace runtime {
+
+class apartment_data {
+public:
+    // Slots for the library's module-level objects, empty at first.
+    static constexpr int slot_count = 2;
+    com_ptr<IUnknown>& slot(int index) { return slots_.at(index); }
+
+    // The calling apartment's data, made empty on its first use there.
+    // Throws std::bad_alloc.
+    static apartment_data& current();
+
+private:
+    std::array<com_ptr<IUnknown>, slot_count> slots_;
+};
+
+// Fills an empty slot with a new object from `create`, which hands over the
+// one reference; a filled slot is an error, and so is a failed creation,
+// which leaves the slot empty.
+void create_into_empty_slot(com_ptr<IUnknown>& slot, com_ptr<IUnknown> (*create)());
+
+namespace apartment_storage {
+// False when the process has no thread-local slot left.
+bool attach_process(std::uint32_t* slot_word);
+// The calling thread's single-threaded apartment data goes with the thread.
+void detach_thread();
+void detach_process(bool process_ending);
+}  // namespace apartment_storage
+
+}  // namespace runtime

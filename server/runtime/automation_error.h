@@ -1,0 +1,54 @@
+// Errors inside a method travel as C++ exceptions; the failure handler turns
+// them into a failure HRESULT plus error information at the method's edge.
+#pragma once
+
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace runtime {
+
+class automation_error : public std::runtime_error {
+public:
+    // An empty source or description is filled in by the failure handler.
+    automation_error(HRESULT number, std::wstring description, std::wstring source = {},
+                     std::wstring help_file = {}, DWORD help_context = 0);
+
+    HRESULT number() const { return number_; }
+    const std::wstring& description() const { return description_; }
+    const std::wstring& source() const { return source_; }
+    const std::wstring& help_file() const { return help_file_; }
+    DWORD help_context() const { return help_context_; }
+
+private:
+    HRESULT number_;
+    std::wstring description_;
+    std::wstring source_;
+    std::wstring help_file_;
+    DWORD help_context_;
+};
+
+// The runtime's own errors, numbered as automation clients know them.
+inline constexpr HRESULT error_overflow = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, 6);
+inline constexpr HRESULT error_out_of_memory = E_OUTOFMEMORY;
+inline constexpr HRESULT error_subscript_out_of_range =
+    MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, 9);
+inline constexpr HRESULT error_null_pointer = E_POINTER;
+
+// The text the runtime gives an error number that arrives without one.
+std::wstring describe(HRESULT number);
+
+[[noreturn]] void raise(HRESULT number);
+
+// Turns a failed HRESULT into an automation error, taking the error
+// information that `failed_object` left for it where there is any.
+// Successful HRESULTs pass.
+void check(HRESULT result, IUnknown* failed_object);
+
+// The one place where an error becomes an HRESULT: call inside a catch
+// block. Records error information on the thread, with `default_source`
+// where the error names none, and returns the failure HRESULT.
+HRESULT report_current_exception(const GUID& interface_id, const wchar_t* default_source) noexcept;
+
+}  // namespace runtime

@@ -1,0 +1,23 @@
+// The type library embedded in the DLL, loaded once from the module's own
+// file, from which IDispatch answers.
+#pragma once
+
+#include <windows.h>
+#include <oaidl.h>
+
+#include <string>
+
+#include "server/runtime/com_ptr.h"
+
+namespace runtime::type_library {
+
+// The description of one interface of the library. Throws an automation
+// error when the library cannot be loaded.
+com_ptr<ITypeInfo> type_info_of(REFIID interface_id);
+
+// The full path of the DLL, for loading and registering its type library.
+std::wstring module_path();
+
+void release();
+
+}  // namespace runtime::type_library
