@@ -127,6 +127,6 @@ constexpr const char* king = R"(
 
 }  // namespace
 
-const suit_figures diamonds{jack, queen, king};
+constinit const suit_figures diamonds{jack, queen, king};
 
 }  // namespace art::courts

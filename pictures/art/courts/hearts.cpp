@@ -127,6 +127,6 @@ constexpr const char* king = R"(
 
 }  // namespace
 
-const suit_figures hearts{jack, queen, king};
+constinit const suit_figures hearts{jack, queen, king};
 
 }  // namespace art::courts

@@ -127,6 +127,6 @@ constexpr const char* king = R"(
 
 }  // namespace
 
-const suit_figures spades{jack, queen, king};
+constinit const suit_figures spades{jack, queen, king};
 
 }  // namespace art::courts
