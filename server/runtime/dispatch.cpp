@@ -24,7 +24,8 @@ struct func_desc_owner {
 VARTYPE target_type(ITypeInfo& info, const ELEMDESC& parameter) {
     const TYPEDESC* type = &parameter.tdesc;
     if (type->vt == VT_PTR) type = type->lptdesc;
-    if (type->vt != VT_USERDEFINED) return type->vt == VT_VARIANT ? VT_EMPTY : type->vt;
+    if (type->vt == VT_VARIANT) return VT_EMPTY;
+    if (type->vt != VT_USERDEFINED) return type->vt;
     com_ptr<ITypeInfo> referenced;
     if (FAILED(info.GetRefTypeInfo(type->hreftype, referenced.put()))) return VT_EMPTY;
     TYPEATTR* attributes = nullptr;
@@ -32,6 +33,29 @@ VARTYPE target_type(ITypeInfo& info, const ELEMDESC& parameter) {
     const bool is_enum = attributes->typekind == TKIND_ENUM;
     referenced->ReleaseTypeAttr(attributes);
     return is_enum ? VT_I4 : VT_EMPTY;
+}
+
+// The description of method `member`; null when it is none of the methods.
+FUNCDESC* find_method(ITypeInfo& info, DISPID member) {
+    TYPEATTR* attributes = nullptr;
+    if (FAILED(info.GetTypeAttr(&attributes))) return nullptr;
+    const WORD count = attributes->cFuncs;
+    info.ReleaseTypeAttr(attributes);
+    for (UINT index = 0; index < count; ++index) {
+        FUNCDESC* desc = nullptr;
+        if (FAILED(info.GetFuncDesc(index, &desc))) continue;
+        if (desc->memid == member && desc->invkind == INVOKE_FUNC) return desc;
+        info.ReleaseFuncDesc(desc);
+    }
+    return nullptr;
+}
+
+// Parameters a caller passes: all but the result. None is optional.
+UINT input_count(const FUNCDESC& function) {
+    UINT count = 0;
+    for (SHORT i = 0; i < function.cParams; ++i)
+        if (!(function.lprgelemdescParam[i].paramdesc.wParamFlags & PARAMFLAG_FRETVAL)) ++count;
+    return count;
 }
 
 // The parameter that argument `position` (an index into rgvarg) fills.
@@ -69,12 +93,10 @@ HRESULT invoke(ITypeInfo& info, void* instance, DISPID member, REFIID iid, WORD 
         (params->cNamedArgs && !params->rgdispidNamedArgs) || params->cNamedArgs > params->cArgs)
         return E_INVALIDARG;
     try {
-        com_ptr<ITypeInfo2> info2 = com_ptr<ITypeInfo>::copy(&info).try_query<ITypeInfo2>();
-        UINT index = 0;
-        func_desc_owner function{info};
-        if (!info2 || FAILED(info2->GetFuncIndexOfMemId(member, INVOKE_FUNC, &index)) ||
-            FAILED(info.GetFuncDesc(index, &function.desc)))
+        func_desc_owner function{info, find_method(info, member)};
+        if (!function.desc)
             return info.Invoke(instance, member, flags, params, result, exception, argument_error);
+        if (params->cArgs != input_count(*function.desc)) return DISP_E_BADPARAMCOUNT;
 
         std::vector<VARIANT> converted(params->cArgs);
         std::vector<std::unique_ptr<unique_variant>> owners;
