@@ -68,6 +68,11 @@ constexpr const char* teeth = R"(
 void head(canvas& back) {
     back.draw_centred(canvas::from_text(knob), centre, 5);
     tin_box(back, centre - 18, 7, 37, 23);
+    // Bolts on each side of the head, where the ears would be.
+    for (const int side : {centre - 21, centre + 19}) {
+        back.fill_rect(side, 13, 3, 6, ink::black);
+        back.fill_rect(side + 1, 14, 1, 4, ink::red);
+    }
     eye(back, centre - 8, 15);
     eye(back, centre + 8, 15);
     back.draw_centred(canvas::from_text(teeth), centre, 25);
