@@ -1,17 +1,64 @@
 #include "cards/picture_getters.h"
 
+#include "pictures/frmCards.h"
 #include "server/runtime/automation_error.h"
+#include "server/runtime/error_object.h"
+#include "server/runtime/interface_cast.h"
+#include "server/runtime/strings.h"
+#include "server/runtime/variant.h"
 
 namespace trevalo {
 
-// Until the picture store is part of the library, every picture request
-// fails with a clear automation error.
-runtime::com_ptr<IPictureDisp> design_picture(design_array, short) {
-    throw runtime::automation_error(E_NOTIMPL, L"Card pictures are not available yet");
+namespace {
+
+// The library's own error, the one refusal it makes.
+constexpr HRESULT only_52_cards_number = static_cast<HRESULT>(0x80047D90);
+constexpr runtime::constant_bstr only_52_cards_description(L"Only 52 cards in a deck");
+
+constexpr picture_array_id array_of(design_array array) {
+    switch (array) {
+    case design_array::back: return picture_array_id::imgBack;
+    case design_array::top: return picture_array_id::imgTop;
+    case design_array::side: return picture_array_id::imgSide;
+    }
+    return picture_array_id::imgBack;
 }
 
-runtime::com_ptr<IPictureDisp> face_picture(short) {
-    throw runtime::automation_error(E_NOTIMPL, L"Card pictures are not available yet");
+// Element lookup and hand-out: a new IPictureDisp reference to the element's
+// picture. The array and the element are held for this call only.
+runtime::com_ptr<IPictureDisp> picture_of(const frmCards& store, picture_array_id id, short number) {
+    const runtime::com_ptr<picture_array> array = store.array(id);
+    runtime::com_ptr<IUnknown> element;
+    const HRESULT found = array->element(number, element);
+    if (FAILED(found)) runtime::check(found, array.get());
+    return runtime::cast<IPictureDisp>(element.get());
+}
+
+[[noreturn]] void refuse_card() {
+    const auto error = runtime::current_error_object();
+    runtime::unique_variant description;
+    V_VT(&description.get()) = VT_BSTR;
+    V_BSTR(&description.get()) = runtime::unique_bstr::copy(only_52_cards_description.get()).detach();
+    VARIANT omitted;
+    runtime::unique_variant::make_missing(omitted);
+    runtime::check(error->raise(only_52_cards_number, omitted, description.get(), omitted, omitted),
+                   static_cast<ISupportErrorInfo*>(error.get()));
+    // The raise always answers a failure; should it ever not, the refusal
+    // still must not end in success.
+    runtime::raise(only_52_cards_number);
+}
+
+}  // namespace
+
+runtime::com_ptr<IPictureDisp> design_picture(design_array array, short design) {
+    const frmCards& store = obtain_picture_store();
+    return picture_of(store, array_of(array), design);
+}
+
+runtime::com_ptr<IPictureDisp> face_picture(short index) {
+    if (!(index >= 0 && index <= 51)) refuse_card();
+    const frmCards& store = obtain_picture_store();
+    return picture_of(store, picture_array_id::imgCard, index);
 }
 
 }  // namespace trevalo

@@ -1,14 +1,16 @@
 #include "server/library.h"
 
 #include "cards/clsCards.h"
+#include "pictures/frmCards.h"
 #include "server/identifiers.h"
 
 namespace trevalo {
 
 namespace {
 
-constexpr runtime::class_description classes[] = {
+const runtime::class_description classes[] = {
     {class_name, true, &clsCards::create},
+    frmCards::description,
 };
 
 constexpr runtime::object_record objects[] = {{

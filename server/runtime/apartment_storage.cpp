@@ -34,21 +34,29 @@ bool in_multithreaded_apartment() {
 apartment_data& apartment_data::current() {
     if (in_multithreaded_apartment()) {
         std::lock_guard lock(multithreaded_guard);
-        if (!multithreaded_data) multithreaded_data = new apartment_data;
+        if (!multithreaded_data) multithreaded_data = new apartment_data(true);
         return *multithreaded_data;
     }
     auto* data = static_cast<apartment_data*>(TlsGetValue(tls_index()));
     if (!data) {
-        auto made = std::make_unique<apartment_data>();
+        std::unique_ptr<apartment_data> made(new apartment_data(false));
         if (!TlsSetValue(tls_index(), made.get())) throw std::bad_alloc();
         data = made.release();
     }
     return *data;
 }
 
-void create_into_empty_slot(com_ptr<IUnknown>& slot, com_ptr<IUnknown> (*create)()) {
+IUnknown& apartment_data::obtain(int index, const class_description& description) {
+    std::unique_lock<std::mutex> lock(shared_guard_, std::defer_lock);
+    if (shared_) lock.lock();
+    auto& object = slot(index);
+    if (!object) create_into_empty_slot(object, description);
+    return *object.get();
+}
+
+void create_into_empty_slot(com_ptr<IUnknown>& slot, const class_description& description) {
     if (slot) raise(E_UNEXPECTED);
-    slot = create();
+    slot = description.create();
 }
 
 namespace apartment_storage {

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 
 #include "server/runtime/com_ptr.h"
+#include "server/runtime/library_description.h"
 
 namespace runtime {
 
@@ -19,18 +21,28 @@ public:
     static constexpr int slot_count = 2;
     com_ptr<IUnknown>& slot(int index) { return slots_.at(index); }
 
+    // The object in a slot, made from `description` if the slot is empty.
+    // A creation that fails leaves the slot empty for the next attempt.
+    IUnknown& obtain(int index, const class_description& description);
+
     // The calling apartment's data, made empty on its first use there.
     // Throws std::bad_alloc.
     static apartment_data& current();
 
 private:
+    explicit apartment_data(bool shared) : shared_(shared) {}
+
+    // Only the multithreaded apartment's data is reached from several
+    // threads at once.
+    const bool shared_;
+    std::mutex shared_guard_;
     std::array<com_ptr<IUnknown>, slot_count> slots_;
 };
 
-// Fills an empty slot with a new object from `create`, which hands over the
-// one reference; a filled slot is an error, and so is a failed creation,
-// which leaves the slot empty.
-void create_into_empty_slot(com_ptr<IUnknown>& slot, com_ptr<IUnknown> (*create)());
+// Fills an empty slot with a new object of the class, whose one reference
+// the slot then holds; a filled slot is an error, and so is a failed
+// creation, which leaves the slot empty.
+void create_into_empty_slot(com_ptr<IUnknown>& slot, const class_description& description);
 
 namespace apartment_storage {
 // False when the process has no thread-local slot left.

@@ -39,6 +39,7 @@ public:
 
     T* get() const { return pointer_; }
     T* operator->() const { return pointer_; }
+    T& operator*() const { return *pointer_; }
     explicit operator bool() const { return pointer_ != nullptr; }
 
     // For out-parameters: whatever was held is released first.

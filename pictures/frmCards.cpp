@@ -1,0 +1,63 @@
+#include "pictures/frmCards.h"
+
+#include "pictures/picture_loading.h"
+#include "pictures/picture_resources.h"
+#include "server/runtime/apartment_storage.h"
+#include "server/runtime/automation_error.h"
+#include "server/runtime/module.h"
+
+namespace trevalo {
+
+namespace {
+
+// The apartment slot that holds the store.
+constexpr int store_slot = 0;
+
+runtime::com_ptr<picture_array> load_array(int resource_base, int count) {
+    std::vector<runtime::com_ptr<IUnknown>> elements;
+    elements.reserve(count);
+    for (int n = 0; n < count; ++n)
+        elements.push_back(pictures::load_picture(runtime::module_handle(), resource_base + n));
+    return runtime::make_counted<picture_array>(std::move(elements));
+}
+
+runtime::com_ptr<IUnknown> create_store() {
+    return runtime::com_ptr<IUnknown>::attach(new frmCards);
+}
+
+}  // namespace
+
+const runtime::class_description frmCards::description = {L"frmCards", false, &create_store};
+
+HRESULT picture_array::element(short number, runtime::com_ptr<IUnknown>& element) const noexcept {
+    element.reset();
+    if (number < 0 || static_cast<std::size_t>(number) >= elements_.size())
+        return runtime::error_subscript_out_of_range;
+    element = elements_[number];
+    return S_OK;
+}
+
+frmCards::frmCards()
+    : arrays_{
+          load_array(pictures::top_resource_base, pictures::design_count),
+          load_array(pictures::side_resource_base, pictures::design_count),
+          load_array(pictures::back_resource_base, pictures::design_count),
+          load_array(pictures::face_resource_base, pictures::face_count),
+      } {}
+
+runtime::com_ptr<picture_array> frmCards::array(picture_array_id id) const {
+    switch (id) {
+    case picture_array_id::imgTop: return imgTop();
+    case picture_array_id::imgSide: return imgSide();
+    case picture_array_id::imgBack: return imgBack();
+    case picture_array_id::imgCard: return imgCard();
+    }
+    runtime::raise(E_INVALIDARG);
+}
+
+frmCards& obtain_picture_store() {
+    IUnknown& store = runtime::apartment_data::current().obtain(store_slot, frmCards::description);
+    return static_cast<frmCards&>(store);
+}
+
+}  // namespace trevalo

@@ -1,0 +1,56 @@
+// The picture store: all 76 pictures of one apartment in four arrays,
+// built whole on the apartment's first picture request and never changed
+// after.
+#pragma once
+
+#include <windows.h>
+#include <ocidl.h>
+
+#include <vector>
+
+#include "server/runtime/com_ptr.h"
+#include "server/runtime/counted_object.h"
+#include "server/runtime/library_description.h"
+
+namespace trevalo {
+
+// One array of pictures, numbered from 0 without a gap.
+class picture_array final : public runtime::counted_object {
+public:
+    explicit picture_array(std::vector<runtime::com_ptr<IUnknown>> elements)
+        : elements_(std::move(elements)) {}
+
+    // The element's picture, with a reference for the caller; a number the
+    // array lacks answers "subscript out of range" and leaves `element` empty.
+    HRESULT element(short number, runtime::com_ptr<IUnknown>& element) const noexcept;
+
+private:
+    const std::vector<runtime::com_ptr<IUnknown>> elements_;
+};
+
+// Identifiers of the four arrays.
+enum class picture_array_id : int { imgTop = 1, imgSide = 2, imgBack = 3, imgCard = 4 };
+
+class frmCards final : public runtime::counted_object {
+public:
+    // Private to the library: never served to clients, never registered.
+    static const runtime::class_description description;
+
+    runtime::com_ptr<picture_array> imgTop() const { return arrays_[0]; }
+    runtime::com_ptr<picture_array> imgSide() const { return arrays_[1]; }
+    runtime::com_ptr<picture_array> imgBack() const { return arrays_[2]; }
+    runtime::com_ptr<picture_array> imgCard() const { return arrays_[3]; }
+    runtime::com_ptr<picture_array> array(picture_array_id id) const;
+
+    // Builds the whole store, or throws and leaves nothing behind.
+    frmCards();
+
+private:
+    runtime::com_ptr<picture_array> arrays_[4];
+};
+
+// The calling apartment's store, built if the apartment has none yet. The
+// caller borrows it: the apartment's slot keeps the one reference.
+frmCards& obtain_picture_store();
+
+}  // namespace trevalo
