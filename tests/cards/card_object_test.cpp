@@ -5,6 +5,7 @@
 #include "server/identifiers.h"
 #include "server/runtime/strings.h"
 #include "support/apartment.h"
+#include "support/error_info.h"
 #include "support/trevalo_dll.h"
 
 namespace {
@@ -14,21 +15,7 @@ using trevalo::CardStyle;
 
 constexpr HRESULT overflow = 0x800A0006;
 
-struct error_info {
-    std::wstring source, description;
-};
-
-error_info take_error_info() {
-    com_ptr<IErrorInfo> info;
-    error_info result;
-    if (GetErrorInfo(0, info.put()) != S_OK || !info) return result;
-    runtime::unique_bstr source, description;
-    info->GetSource(source.put());
-    info->GetDescription(description.put());
-    result.source = source.view();
-    result.description = description.view();
-    return result;
-}
+using testing_support::take_error_info;
 
 // A picture stand-in whose reference count shows whether a method released
 // what the caller left in its result parameter.

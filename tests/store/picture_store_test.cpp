@@ -8,6 +8,7 @@
 #include "server/runtime/strings.h"
 #include "store/picture_pixels.h"
 #include "support/apartment.h"
+#include "support/error_info.h"
 #include "support/trevalo_dll.h"
 
 namespace {
@@ -59,21 +60,7 @@ com_ptr<IPictureDisp> design_picture(_clsCards& cards, design_getter getter,
     return picture;
 }
 
-struct error_info {
-    std::wstring source, description;
-};
-
-error_info take_error_info() {
-    com_ptr<IErrorInfo> info;
-    error_info result;
-    if (GetErrorInfo(0, info.put()) != S_OK || !info) return result;
-    runtime::unique_bstr source, description;
-    info->GetSource(source.put());
-    info->GetDescription(description.put());
-    result.source = source.view();
-    result.description = description.view();
-    return result;
-}
+using testing_support::take_error_info;
 
 ULONG references(IUnknown* object) { return testing_support::reference_count(object); }
 
