@@ -7,11 +7,14 @@ namespace {
 
 constexpr int centre = card_width / 2;
 
-// A red box with a black outline and the white glint of a light from the
-// upper left, the robot's one way of looking like painted tin.
+// A red box with a black outline, doubled on the shadow side, and the
+// white glint of a light from the upper left: the robot's way of looking
+// like painted tin.
 void tin_box(canvas& back, int x, int y, int w, int h) {
     back.fill_rect(x, y, w, h, ink::red);
     back.frame_rect(x, y, w, h, ink::black);
+    back.fill_rect(x + w - 2, y + 1, 1, h - 2, ink::black);
+    back.fill_rect(x + 1, y + h - 2, w - 2, 1, ink::black);
     back.fill_rect(x + 2, y + 1, w / 3, 1, ink::white);
     back.fill_rect(x + 1, y + 2, 1, h / 3, ink::white);
 }

@@ -39,7 +39,7 @@ constexpr swatch crown_shades[] = {{'G', checker(ink::green, ink::black)}};
 constexpr point crown_at{1, 12};
 constexpr point knot{crown_at.x + 22, crown_at.y + 10};
 
-constexpr int horizon = 53, sea_shallows = 62;
+constexpr int horizon = 53, sea_shallows = 60;
 
 // The shore runs a little higher on the left, where the palm stands.
 int shore(int x) { return 68 + x / 12; }
@@ -59,7 +59,9 @@ void sea_and_land(canvas& back) {
             const int rise = (x > 30 && x < 52) ? (x < 41 ? x - 30 : 52 - x) / 3 : 0;
             return y >= horizon - rise && y < horizon + 2;
         },
-        checker3(ink::blue, ink::black, ink::magenta));
+        checker3(ink::black, ink::blue, ink::magenta));
+    // Surf along the water's edge, then the sand.
+    fill_region(back, [](int x, int y) { return y >= shore(x) - 2; }, checker(ink::white, ink::cyan));
     fill_region(back, [](int x, int y) { return y >= shore(x); }, checker(ink::yellow, ink::white));
 }
 
