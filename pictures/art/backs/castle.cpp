@@ -66,14 +66,15 @@ ___#___
 constexpr int castle_left = 4, castle_top = 15;
 constexpr int castle_width = 47;
 constexpr int ground = castle_top + 37;
+constexpr int hill_shoulder = castle_left + castle_width - 1;
 constexpr int horizon = 62;
 
 // The hill's crest: high under the castle and on the left, then a long
 // slope down to the right.
 int hill_top(int x) {
     if (x < castle_left) return ground - 6 + x * 3 / 4;
-    if (x <= castle_left + castle_width - 1) return ground;
-    return ground + (x - castle_left - 40) * 3 / 2;
+    if (x <= hill_shoulder) return ground;
+    return ground + (x - hill_shoulder) * 3 / 2;
 }
 
 // The path's middle every six rows from the gate down to the bottom edge,
@@ -96,16 +97,9 @@ void draw_path(canvas& back) {
     fill_polygon(back, outline, flat(ink::grey));
 }
 
-// Inside the ellipse of half axes a and b about (cx, cy), tested without
-// fractions.
-bool in_ellipse(int x, int y, int cx, int cy, int a, int b) {
-    const long dx = x - cx, dy = y - cy;
-    return dx * dx * b * b + dy * dy * a * a <= long(a) * a * b * b;
-}
-
 // Two thin streaks, the upper one shorter, drifting across the top left.
 bool in_cloud(int x, int y) {
-    return in_ellipse(x, y, 19, 10, 16, 2) || in_ellipse(x, y, 26, 6, 10, 2);
+    return in_ellipse(x, y, {19, 10}, 16, 2) || in_ellipse(x, y, {26, 6}, 10, 2);
 }
 
 void moon(canvas& back) {
@@ -125,7 +119,8 @@ canvas draw_castle() {
                              point{45, 19}, point{66, 16}, point{10, 27}})
         back.set(star.x, star.y, ink::white);
     fill_region(back, in_cloud, checker(ink::white, ink::blue));
-    fill_region(back, [](int x, int y) { return y >= horizon && x > castle_left + castle_width - 1; },
+    // The valley beyond the hill, lying in the dark.
+    fill_region(back, [](int x, int y) { return y >= horizon && x > hill_shoulder; },
                 checker(ink::blue, ink::black));
     fill_region(back, [](int x, int y) { return y >= hill_top(x); }, flat(ink::black));
     draw_path(back);

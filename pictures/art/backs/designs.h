@@ -6,6 +6,10 @@
 
 namespace art::backs {
 
+namespace design {
+enum number : int { castle, fish, flowers, weave, hand, robot, seashell, tropic };
+}  // namespace design
+
 canvas draw_castle();
 canvas draw_fish();
 canvas draw_flowers();

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "designs.h"
 #include "shapes.h"
 
@@ -46,17 +48,14 @@ bool in_forearm(int x, int y) {
     return p.along >= cuff_length * fifths && p.across * p.across <= half * half;
 }
 
-// Bands across the sleeve, in the order that they repeat.
-constexpr char stripes[] = {ink::blue, ink::red, ink::white, ink::yellow};
+// Bands across the sleeve, pixel by pixel across one repeat; the red is
+// narrower, a piping between the broad bands.
+constexpr std::string_view stripes = "bbbrr...yyy";
 
 void sleeve(canvas& back) {
-    fill_region(back, in_sleeve, flat(ink::black));
-    for (int y = 0; y < card_height; ++y)
-        for (int x = 0; x < card_width; ++x) {
-            const bool inside = in_sleeve(x, y) && in_sleeve(x - 1, y) && in_sleeve(x + 1, y) &&
-                                in_sleeve(x, y - 1) && in_sleeve(x, y + 1);
-            if (inside) back.set(x, y, stripes[((x - y + 400) / 3) % 4]);
-        }
+    // The offset keeps x - y from going negative.
+    fill_outlined(back, in_sleeve,
+                  [](int x, int y) { return stripes[(x - y + card_height) % stripes.size()]; });
 }
 
 constexpr const char* cross = R"(
@@ -66,10 +65,7 @@ _#_
 )";
 
 void cuff(canvas& back) {
-    fill_region(back, in_cuff, flat(ink::black));
-    fill_region(
-        back, [](int x, int y) { return in_cuff(x, y) && in_cuff(x - 1, y - 1) && in_cuff(x + 1, y + 1) && in_cuff(x - 1, y + 1) && in_cuff(x + 1, y - 1); },
-        flat(ink::white));
+    fill_outlined(back, in_cuff, [](int, int) { return ink::white; });
     const canvas mark = canvas::from_text(cross);
     for (const int across : {-5, 5}) {
         const point at = on_arm(cuff_length / 2, across);
@@ -77,11 +73,10 @@ void cuff(canvas& back) {
     }
 }
 
+constexpr mixture skin = checker3(ink::white, ink::red, ink::yellow);
+
 void forearm(canvas& back) {
-    fill_region(back, in_forearm, flat(ink::black));
-    fill_region(
-        back, [](int x, int y) { return in_forearm(x, y) && in_forearm(x - 1, y) && in_forearm(x + 1, y) && in_forearm(x, y - 1) && in_forearm(x, y + 1); },
-        checker3(ink::white, ink::red, ink::yellow));
+    fill_outlined(back, in_forearm, [](int x, int y) { return skin.at(x, y); });
 }
 
 // A playing card turned by an angle whose cosine and sine are c/h and s/h

@@ -66,19 +66,16 @@ mixture shell_shade(int x, int y) {
     return checker3(ink::red, ink::black, ink::magenta);
 }
 
+constexpr point aperture_middle{centre + 8, 80};
+
 // The aperture opens on the body whorl's right, its pink inside framed by
 // a pale lip.
 void aperture(canvas& back) {
-    const int cx = centre + 8, cy = 80;
-    auto in_oval = [&](int x, int y, int a, int b) {
-        const int dx = x - cx, dy = y - cy;
-        return dx * dx * b * b + dy * dy * a * a <= a * a * b * b;
-    };
-    fill_region(back, [&](int x, int y) { return in_oval(x, y, 8, 11); },
+    fill_region(back, [](int x, int y) { return in_ellipse(x, y, aperture_middle, 8, 11); },
                 checker(ink::white, ink::yellow));
-    fill_region(back, [&](int x, int y) { return in_oval(x, y, 6, 9); },
+    fill_region(back, [](int x, int y) { return in_ellipse(x, y, aperture_middle, 6, 9); },
                 checker(ink::red, ink::magenta));
-    fill_region(back, [&](int x, int y) { return in_oval(x, y, 6, 9) && x < cx - 2; },
+    fill_region(back, [](int x, int y) { return in_ellipse(x, y, aperture_middle, 6, 9) && x < aperture_middle.x - 2; },
                 checker(ink::black, ink::red));
 }
 

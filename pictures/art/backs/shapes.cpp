@@ -12,6 +12,11 @@ void fill_disc(canvas& picture, int cx, int cy, int r, const mixture& mix) {
         [&](int x, int y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= limit; }, mix);
 }
 
+bool in_ellipse(int x, int y, point centre, int a, int b) {
+    const long dx = x - centre.x, dy = y - centre.y;
+    return dx * dx * b * b + dy * dy * a * a <= long(a) * a * b * b;
+}
+
 void fill_polygon(canvas& picture, std::span<const point> corners, const mixture& mix) {
     fill_region(
         picture,

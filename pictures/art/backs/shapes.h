@@ -20,6 +20,23 @@ void fill_region(canvas& picture, Region inside, const mixture& mix) {
             if (inside(x, y)) picture.set(x, y, mix.at(x, y));
 }
 
+// Paints the region with `paint(x, y)` inside a black outline: the region's
+// pixels that have a neighbour outside it.
+template <typename Region, typename Paint>
+void fill_outlined(canvas& picture, Region inside, Paint paint) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!inside(x, y)) continue;
+            const bool edge =
+                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            picture.set(x, y, edge ? ink::black : paint(x, y));
+        }
+}
+
+// Inside the ellipse of half axes a and b about `centre`, tested without
+// fractions.
+bool in_ellipse(int x, int y, point centre, int a, int b);
+
 // A disc of radius r about (cx, cy); the centre may lie off the picture.
 void fill_disc(canvas& picture, int cx, int cy, int r, const mixture& mix);
 

@@ -1,10 +1,9 @@
 #include "../deck.h"
+#include "designs.h"
 
 namespace art {
 
 namespace {
-
-constexpr int fish = 1, flowers = 2, robot = 5, seashell = 6;
 
 canvas without_row(const canvas& picture, int row) {
     canvas result(picture.width(), picture.height() - 1);
@@ -21,12 +20,12 @@ canvas cut_side_strip(const canvas& back, int design) {
     canvas strip = back.cut(0, 0, 2, back.height());
     const int above_bottom_frame = back.height() - 2;
     switch (design) {
-        case seashell:
+        case backs::design::seashell:
             strip.set(1, above_bottom_frame, ink::black);
             return strip;
-        case fish:
-        case flowers:
-        case robot:
+        case backs::design::fish:
+        case backs::design::flowers:
+        case backs::design::robot:
             // These backs keep one field colour all down the inner column, so
             // the strip, a row shorter, is the same column with one row less.
             return without_row(strip, above_bottom_frame);
