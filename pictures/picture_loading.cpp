@@ -68,7 +68,7 @@ runtime::com_ptr<IUnknown> load_picture(HMODULE module, int resource_id) {
     description.bmp.hbitmap = bitmap.get();
     runtime::com_ptr<IUnknown> picture;
     // The picture takes the bitmap over and deletes it when it goes.
-    runtime::check(OleCreatePictureIndirect(&description, IID_IUnknown, TRUE, picture.put_void()), nullptr);
+    runtime::check(OleCreatePictureIndirect(&description, __uuidof(IUnknown), TRUE, picture.put_void()), nullptr);
     bitmap.detach();
     return picture;
 }

@@ -3,7 +3,6 @@
 #include <objbase.h>
 
 #include <memory>
-#include <mutex>
 
 #include "server/runtime/automation_error.h"
 
@@ -17,7 +16,7 @@ std::uint32_t* tls_word = nullptr;
 
 DWORD tls_index() { return *tls_word - 1; }
 
-std::mutex multithreaded_guard;
+lock multithreaded_guard;
 apartment_data* multithreaded_data = nullptr;
 
 bool in_multithreaded_apartment() {
@@ -33,7 +32,7 @@ bool in_multithreaded_apartment() {
 
 apartment_data& apartment_data::current() {
     if (in_multithreaded_apartment()) {
-        std::lock_guard lock(multithreaded_guard);
+        lock_holder hold(&multithreaded_guard);
         if (!multithreaded_data) multithreaded_data = new apartment_data(true);
         return *multithreaded_data;
     }
@@ -47,8 +46,7 @@ apartment_data& apartment_data::current() {
 }
 
 IUnknown& apartment_data::obtain(int index, const class_description& description) {
-    std::unique_lock<std::mutex> lock(shared_guard_, std::defer_lock);
-    if (shared_) lock.lock();
+    lock_holder hold(shared_ ? &shared_guard_ : nullptr);
     auto& object = slot(index);
     if (!object) create_into_empty_slot(object, description);
     return *object.get();
@@ -81,7 +79,7 @@ void detach_process(bool process_ending) {
     // them; only an unload while the process runs gives this thread's back.
     if (!process_ending) {
         detach_thread();
-        std::lock_guard lock(multithreaded_guard);
+        lock_holder hold(&multithreaded_guard);
         delete std::exchange(multithreaded_data, nullptr);
     }
     TlsFree(tls_index());

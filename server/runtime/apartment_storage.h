@@ -8,10 +8,10 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 
 #include "server/runtime/com_ptr.h"
 #include "server/runtime/library_description.h"
+#include "server/runtime/lock.h"
 
 namespace runtime {
 
@@ -35,7 +35,7 @@ private:
     // Only the multithreaded apartment's data is reached from several
     // threads at once.
     const bool shared_;
-    std::mutex shared_guard_;
+    lock shared_guard_;
     std::array<com_ptr<IUnknown>, slot_count> slots_;
 };
 

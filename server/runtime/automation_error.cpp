@@ -12,12 +12,6 @@ namespace runtime {
 
 namespace {
 
-std::string narrow_for_what(const std::wstring& text) {
-    std::string result;
-    for (wchar_t c : text) result += c < 0x80 ? static_cast<char>(c) : '?';
-    return result;
-}
-
 struct known_error {
     HRESULT number;
     const wchar_t* description;
@@ -52,8 +46,7 @@ void record_error_info(const GUID& interface_id, const automation_error& error,
 
 automation_error::automation_error(HRESULT number, std::wstring description, std::wstring source,
                                    std::wstring help_file, DWORD help_context)
-    : std::runtime_error(narrow_for_what(description)),
-      number_(number),
+    : number_(number),
       description_(std::move(description)),
       source_(std::move(source)),
       help_file_(std::move(help_file)),

@@ -4,17 +4,18 @@
 
 #include <windows.h>
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 
 namespace runtime {
 
-class automation_error : public std::runtime_error {
+class automation_error : public std::exception {
 public:
     // An empty source or description is filled in by the failure handler.
     automation_error(HRESULT number, std::wstring description, std::wstring source = {},
                      std::wstring help_file = {}, DWORD help_context = 0);
 
+    const char* what() const noexcept override { return "automation error"; }
     HRESULT number() const { return number_; }
     const std::wstring& description() const { return description_; }
     const std::wstring& source() const { return source_; }

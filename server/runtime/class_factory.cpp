@@ -14,7 +14,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override {
         if (!result) return E_POINTER;
-        if (iid == IID_IClassFactory) {
+        if (iid == __uuidof(IClassFactory)) {
             *result = static_cast<IClassFactory*>(this);
             AddRef();
             return S_OK;

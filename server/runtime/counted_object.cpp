@@ -4,7 +4,7 @@ namespace runtime {
 
 HRESULT STDMETHODCALLTYPE counted_object::QueryInterface(REFIID iid, void** result) {
     if (!result) return E_POINTER;
-    if (iid != IID_IUnknown) {
+    if (iid != __uuidof(IUnknown)) {
         *result = nullptr;
         return E_NOINTERFACE;
     }

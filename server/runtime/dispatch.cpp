@@ -77,7 +77,7 @@ HRESULT get_type_info(ITypeInfo& info, UINT index, ITypeInfo** result) noexcept 
 
 HRESULT get_ids_of_names(ITypeInfo& info, REFIID iid, LPOLESTR* names, UINT count,
                          DISPID* ids) noexcept {
-    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    if (iid != GUID_NULL) return DISP_E_UNKNOWNINTERFACE;
     if (count == 0) return S_OK;
     if (!names || !ids) return E_POINTER;
     for (UINT i = 0; i < count; ++i)
@@ -88,7 +88,7 @@ HRESULT get_ids_of_names(ITypeInfo& info, REFIID iid, LPOLESTR* names, UINT coun
 HRESULT invoke(ITypeInfo& info, void* instance, DISPID member, REFIID iid, WORD flags,
                DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
                UINT* argument_error) noexcept {
-    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    if (iid != GUID_NULL) return DISP_E_UNKNOWNINTERFACE;
     if (!params || (params->cArgs && !params->rgvarg) ||
         (params->cNamedArgs && !params->rgdispidNamedArgs) || params->cNamedArgs > params->cArgs)
         return E_INVALIDARG;

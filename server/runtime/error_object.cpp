@@ -54,7 +54,7 @@ HRESULT error_object::raise(long number, const VARIANT& source, const VARIANT& d
 
 HRESULT STDMETHODCALLTYPE error_object::QueryInterface(REFIID iid, void** result) {
     if (!result) return E_POINTER;
-    if (iid == IID_ISupportErrorInfo) {
+    if (iid == __uuidof(ISupportErrorInfo)) {
         *result = static_cast<ISupportErrorInfo*>(this);
         AddRef();
         return S_OK;

@@ -25,9 +25,9 @@ public:
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override {
         if (!result) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == interface_id) {
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == interface_id) {
             *result = static_cast<Interface*>(this);
-        } else if (iid == IID_ISupportErrorInfo) {
+        } else if (iid == __uuidof(ISupportErrorInfo)) {
             *result = static_cast<ISupportErrorInfo*>(this);
         } else {
             *result = nullptr;

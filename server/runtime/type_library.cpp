@@ -1,9 +1,9 @@
 #include "server/runtime/type_library.h"
 
-#include <mutex>
 #include <string>
 
 #include "server/runtime/automation_error.h"
+#include "server/runtime/lock.h"
 #include "server/runtime/module.h"
 
 namespace runtime::type_library {
@@ -12,7 +12,7 @@ namespace {
 
 // Type information objects may be used from any thread, so one copy serves
 // every apartment.
-std::mutex guard;
+lock guard;
 ITypeLib* library = nullptr;
 
 }  // namespace
@@ -31,7 +31,7 @@ std::wstring module_path() {
 }
 
 com_ptr<ITypeInfo> type_info_of(REFIID interface_id) {
-    std::lock_guard lock(guard);
+    lock_holder hold(&guard);
     if (!library) check(LoadTypeLibEx(module_path().c_str(), REGKIND_NONE, &library), nullptr);
     com_ptr<ITypeInfo> info;
     check(library->GetTypeInfoOfGuid(interface_id, info.put()), nullptr);
@@ -39,7 +39,7 @@ com_ptr<ITypeInfo> type_info_of(REFIID interface_id) {
 }
 
 void release() {
-    std::lock_guard lock(guard);
+    lock_holder hold(&guard);
     if (library) std::exchange(library, nullptr)->Release();
 }
 
