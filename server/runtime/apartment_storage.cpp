@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "server/runtime/automation_error.h"
+#include "server/runtime/counted_object.h"
 
 namespace runtime {
 
@@ -28,6 +29,45 @@ bool in_multithreaded_apartment() {
            qualifier == APTTYPEQUALIFIER_IMPLICIT_MTA;
 }
 
+// Ends a single-threaded apartment's data with the apartment: its last
+// CoUninitialize on the thread releases the data, and a later apartment on
+// the same thread starts empty. While registered it holds the module, since
+// the platform calls it.
+class apartment_end_watch final : public counted_object, public IInitializeSpy {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override {
+        if (!result) return E_POINTER;
+        if (iid == __uuidof(IInitializeSpy)) {
+            *result = static_cast<IInitializeSpy*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return counted_object::QueryInterface(iid, result);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return counted_object::AddRef(); }
+    ULONG STDMETHODCALLTYPE Release() override { return counted_object::Release(); }
+
+    HRESULT STDMETHODCALLTYPE PreInitialize(DWORD, DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostInitialize(HRESULT outcome, DWORD, DWORD) override { return outcome; }
+    HRESULT STDMETHODCALLTYPE PreUninitialize(DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostUninitialize(DWORD remaining) override {
+        if (remaining == 0) apartment_storage::detach_thread();
+        return S_OK;
+    }
+
+    ULARGE_INTEGER cookie{};
+};
+
+// One thread's apartment data and the watch that ends it.
+struct thread_apartment {
+    apartment_data data;
+    com_ptr<apartment_end_watch> watch;
+};
+
+thread_apartment* this_thread_apartment() {
+    return static_cast<thread_apartment*>(TlsGetValue(tls_index()));
+}
+
 }  // namespace
 
 apartment_data& apartment_data::current() {
@@ -36,13 +76,13 @@ apartment_data& apartment_data::current() {
         if (!multithreaded_data) multithreaded_data = new apartment_data(true);
         return *multithreaded_data;
     }
-    auto* data = static_cast<apartment_data*>(TlsGetValue(tls_index()));
-    if (!data) {
-        std::unique_ptr<apartment_data> made(new apartment_data(false));
-        if (!TlsSetValue(tls_index(), made.get())) throw std::bad_alloc();
-        data = made.release();
-    }
-    return *data;
+    if (auto* existing = this_thread_apartment()) return existing->data;
+    std::unique_ptr<thread_apartment> made(new thread_apartment{apartment_data(false), nullptr});
+    made->watch = make_counted<apartment_end_watch>();
+    if (FAILED(CoRegisterInitializeSpy(made->watch.get(), &made->watch->cookie)))
+        made->watch.reset();
+    if (!TlsSetValue(tls_index(), made.get())) throw std::bad_alloc();
+    return made.release()->data;
 }
 
 IUnknown& apartment_data::obtain(int index, const class_description& description) {
@@ -69,8 +109,13 @@ bool attach_process(std::uint32_t* slot_word) {
 
 void detach_thread() {
     if (!tls_word || *tls_word == 0) return;
-    delete static_cast<apartment_data*>(TlsGetValue(tls_index()));
+    std::unique_ptr<thread_apartment> ended(this_thread_apartment());
     TlsSetValue(tls_index(), nullptr);
+    if (!ended || !ended->watch) return;
+    // The platform's own reference keeps the watch alive through its call.
+    const ULARGE_INTEGER cookie = ended->watch->cookie;
+    ended.reset();
+    CoRevokeInitializeSpy(cookie);
 }
 
 void detach_process(bool process_ending) {

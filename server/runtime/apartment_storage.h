@@ -29,9 +29,9 @@ public:
     // Throws std::bad_alloc.
     static apartment_data& current();
 
-private:
     explicit apartment_data(bool shared) : shared_(shared) {}
 
+private:
     // Only the multithreaded apartment's data is reached from several
     // threads at once.
     const bool shared_;
@@ -47,7 +47,8 @@ void create_into_empty_slot(com_ptr<IUnknown>& slot, const class_description& de
 namespace apartment_storage {
 // False when the process has no thread-local slot left.
 bool attach_process(std::uint32_t* slot_word);
-// The calling thread's single-threaded apartment data goes with the thread.
+// The calling thread's single-threaded apartment data goes with its
+// apartment, or with the thread where the apartment was never ended.
 void detach_thread();
 void detach_process(bool process_ending);
 }  // namespace apartment_storage

@@ -162,6 +162,25 @@ TEST(picture_store, a_refused_face_builds_no_store) {
     EXPECT_FALSE(store_exists()) << "the store goes with its apartment's thread";
 }
 
+TEST(picture_store, the_store_ends_with_its_apartment_also_when_the_thread_goes_on) {
+    std::thread([] {
+        // Held across rounds, so that a new picture cannot take its address.
+        com_ptr<IPictureDisp> previous;
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_EQ(S_OK, CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+            {
+                auto cards = new_cards();
+                auto ace = face(*cards, 0);
+                EXPECT_NE(previous.get(), ace.get()) << "round " << round;
+                previous = ace;
+            }
+            EXPECT_TRUE(store_exists());
+            CoUninitialize();
+            EXPECT_FALSE(store_exists()) << "round " << round;
+        }
+    }).join();
+}
+
 TEST(picture_store, naming_calls_build_no_store) {
     in_fresh_apartment([] {
         auto cards = new_cards();
