@@ -12,10 +12,12 @@ bool is_ink(const canvas& sign, int x, int y) {
 
 canvas with_magenta_edge(const canvas& sign) {
     canvas lit = sign;
-    for (int y = 0; y < sign.height(); ++y)
+    for (int y = 0; y <= sign.height() * 2 / 3; ++y)
         for (int x = 0; x < sign.width(); ++x)
-            if (is_ink(sign, x, y) && !is_ink(sign, x - 1, y) && !is_ink(sign, x, y - 1))
+            if (is_ink(sign, x, y)) {
                 lit.set(x, y, ink::magenta);
+                break;
+            }
     return lit;
 }
 

@@ -5,8 +5,8 @@
 
 namespace art {
 
-// Magenta along the upper left of a red suit sign's outline, as if lit
-// from there.
+// Magenta down the left edge of a red suit sign, from its top through two
+// thirds of its height, as if lit from the upper left.
 canvas with_magenta_edge(const canvas& sign);
 
 // Cyan at both ends of the bottom row of a black suit sign: the foot of
