@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace hand_of_cards {

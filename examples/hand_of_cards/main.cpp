@@ -12,7 +12,7 @@
 #include <fstream>
 #include <span>
 #include <string>
-#include <vector>
+#include <stdexcept>
 
 #include "card_deck.h"
 #include "failure.h"
@@ -53,6 +53,16 @@ void render_table(const std::filesystem::path& output) {
     save(output, encode_png(table.width(), table.height(), table.rgb_pixels()));
 }
 
+// The path as given, and where that is when it was given relative to the
+// current folder.
+std::wstring where(const std::filesystem::path& path) {
+    if (path.is_absolute()) return path.native();
+    std::error_code no_full_path;
+    const auto full = std::filesystem::absolute(path, no_full_path);
+    if (no_full_path) return path.native();
+    return path.native() + L" (" + full.native() + L")";
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -67,6 +77,6 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "example_hand_of_cards: %s\n", error.what());
         return 1;
     }
-    std::printf("saved the table to %s\n", utf8(output.native()).c_str());
+    std::printf("saved the table to %s\n", utf8(where(output)).c_str());
     return 0;
 }

@@ -21,8 +21,10 @@ constexpr short card(suit suit, rank rank) { return static_cast<short>(suit * 13
 constexpr int card_width = 71;
 constexpr int card_height = 96;
 constexpr int margin = 24;
+constexpr int section_gap = 16;
 constexpr int label_gap = 4;
-constexpr int label_space = label_gap + 16;
+constexpr int label_line = 16;
+constexpr int label_space = label_gap + label_line;
 
 // A royal flush and the ace of spades, each card far enough right of the one
 // below it to leave that card's corner index in sight.
@@ -32,7 +34,7 @@ constexpr int hand_step = 24;
 // How far each card sits below the highest one: the hand fans slightly.
 constexpr std::array<int, hand.size()> hand_drop{8, 3, 0, 0, 3, 8};
 constexpr int hand_width = hand_step * (static_cast<int>(hand.size()) - 1) + card_width;
-constexpr int hand_height = card_height + 8;
+constexpr int hand_height = card_height + std::ranges::max(hand_drop);
 
 // Every card under the top one of a pile shows a rim two pixels wide above
 // and left of the card lying on it: just what its top and side strips hold.
@@ -69,7 +71,7 @@ constexpr int design_row_pitch = pile_height(design_depth) + label_space + desig
 
 constexpr int width = 2 * margin + designs_per_row * design_column_pitch - design_column_gap;
 constexpr int first_row_height = std::max(hand_height, pile_height(stock_depth)) + label_space;
-constexpr int designs_top = margin + first_row_height + 16;
+constexpr int designs_top = margin + first_row_height + section_gap;
 constexpr int height = designs_top + design_rows * design_row_pitch - design_row_gap + margin;
 
 void print_line(const std::wstring& text) { std::printf("%s\n", utf8(text).c_str()); }
