@@ -115,7 +115,7 @@ table store_memory_table() {
                  memory_row("heap blocks in use", store, ole_route, &footprint::heap_in_use, pixels),
                  memory_row("commit charge (platform's count)", store, ole_route, &footprint::commit_charge,
                             pixels)},
-                {}};
+                {"no target: what the store holds beside the least memory its pixels need"}};
     if (gdi_objects_reported()) {
         shown.notes.push_back("GDI objects: store " + std::to_string(std::lround(median_of(store, &footprint::gdi_objects))) +
                               ", OleLoadPicture route " +

@@ -51,7 +51,7 @@ double ole_route_seconds() {
 
 table_row store_build_row() {
     const medians figures = interleaved_medians(first_picture_seconds, ole_route_seconds, warm_ups, samples);
-    return duration_row("store of 76 pictures built (first SetCardImage) vs 76 x OleLoadPicture",
+    return duration_row("first SetCardImage of an apartment (builds all 76)",
                         figures.measured, figures.floor, store_target_ratio);
 }
 

@@ -43,15 +43,24 @@ void run() {
     const auto type_info = clscards_type_info();
     const auto floor = new_floor_cards(*floor_picture, *type_info);
 
-    print({"Early-bound calls through the virtual table, store built (floor: the benchmark's own object, same "
-           "interface, trivial methods)",
-           figure_headings(), early_bound_rows(*cards, *floor), {}});
+    print({"Early-bound calls through the virtual table, store built",
+           figure_headings(),
+           early_bound_rows(*cards, *floor),
+           {"floor: the benchmark's own object of the same interface; its getters add a reference to one "
+            "picture, its naming methods allocate the name, its SetCardStyle stores the value"}});
 
-    print({"Late-bound IDispatch::Invoke, arguments as a script passes them (floor: the same object through "
-           "DispInvoke, i.e. ITypeInfo::Invoke, with the DLL's own type information)",
-           figure_headings(), late_bound_rows(*cards, *floor), {}});
+    print({"Late-bound IDispatch::Invoke",
+           figure_headings(),
+           late_bound_rows(*cards, *floor),
+           {"arguments as a script passes them: the design as VT_I4, the card index as VT_I2, by value",
+            "floor: the same object of the benchmark's own, dispatched by the platform's DispInvoke "
+            "(ITypeInfo::Invoke) over the DLL's own type information"}});
 
-    print({"Building one apartment's store in a fresh STA thread", figure_headings(), {store_build_row()}, {}});
+    print({"Building one apartment's store",
+           figure_headings(),
+           {store_build_row()},
+           {"each sample a fresh STA thread; floor: the same 76 BMP files from the DLL's resources through "
+            "CreateStreamOnHGlobal and OleLoadPicture, what a client without the library would do"}});
     print(store_memory_table());
     print(dll_size_table());
 }
