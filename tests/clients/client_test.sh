@@ -87,9 +87,12 @@ expect_checks_passed() {
     expect_line "passed" "$output"
 }
 
-# Whatever an earlier run left: its answer does not count here, only that
-# nothing of ours is left afterwards.
-win regsvr32 /s /u "$dll" || true
+# Every case starts with none of our keys, whatever an earlier run left;
+# what unregistration leaves is for the cases below to find.
+win regsvr32 /s /u "$dll" >/dev/null 2>&1 || true
+for key in "$class_key" "$prog_id_key" "$type_library_key" "$interface_key"; do
+    win reg delete "$key" /f >/dev/null 2>&1 || true
+done
 expect_none_of_our_keys
 
 case $case_name in
