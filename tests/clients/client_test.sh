@@ -41,9 +41,8 @@ expect_same_registry() {
 
 # One value of a key in a regedit export, as regedit writes it: in quotes,
 # backslashes doubled; NAME @ is the key's default value. Key names compare
-# without case, as the registry compares them.
-# The names go through the environment: awk -v would read their backslashes
-# as escapes.
+# without case, as the registry compares them; they reach awk through the
+# environment, because awk -v would read their backslashes as escapes.
 registry_value() {
     section="[$2]" name="$3=" awk '
         /^\[/ { inside = (tolower($0) == tolower(ENVIRON["section"])); next }
