@@ -11,7 +11,10 @@ namespace art {
 namespace {
 
 // The ace of diamonds is one pixel narrower than every other face.
-int face_width(int index) { return index == 26 ? card_width - 1 : card_width; }
+int face_width(int index) {
+    const bool ace_of_diamonds = suit_of(index) == suit::diamonds && rank_of(index) == ace;
+    return ace_of_diamonds ? card_width - 1 : card_width;
+}
 
 canvas blank_face(int index) {
     canvas face(face_width(index), card_height, ink::white);
