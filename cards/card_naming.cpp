@@ -23,28 +23,26 @@ constexpr BSTR suit_names[] = {spades.get(), clubs.get(), diamonds.get(), hearts
 
 }  // namespace
 
+// Each name is allocated once, as the caller's own string: a second copy
+// would double the cost of the call and change nothing the caller sees.
 runtime::unique_bstr suit_name(short x) {
-    runtime::unique_bstr text;
     const int suit = suit_number(x);
-    if (suit >= 0 && suit <= 3) text = runtime::unique_bstr::copy(suit_names[suit]);
-    return runtime::unique_bstr::copy(text.get());
+    if (suit < 0 || suit > 3) return {};
+    return runtime::unique_bstr::copy(suit_names[suit]);
 }
 
 runtime::unique_bstr rank_name(short x) {
-    runtime::unique_bstr text;
     const int rank = rank_number(x);
-    if (rank == 0) {
-        text = runtime::unique_bstr::copy(ace.get());
-    } else if (rank >= 1 && rank <= 9) {
-        runtime::unique_variant number;
-        V_VT(&number.get()) = VT_I2;
-        V_I2(&number.get()) = static_cast<short>(rank + 1);
-        text = runtime::number_to_text(number.get());
-    } else if (rank >= 10) {
+    if (rank < 0) return {};
+    if (rank == 0) return runtime::unique_bstr::copy(ace.get());
+    if (rank >= 10) {
         constexpr BSTR court_names[] = {jack.get(), queen.get(), king.get()};
-        text = runtime::unique_bstr::copy(court_names[rank - 10]);
+        return runtime::unique_bstr::copy(court_names[rank - 10]);
     }
-    return runtime::unique_bstr::copy(text.get());
+    runtime::unique_variant number;
+    V_VT(&number.get()) = VT_I2;
+    V_I2(&number.get()) = static_cast<short>(rank + 1);
+    return runtime::number_to_text(number.get());
 }
 
 }  // namespace trevalo::card_naming

@@ -3,7 +3,6 @@
 #include "pictures/frmCards.h"
 #include "server/runtime/automation_error.h"
 #include "server/runtime/error_object.h"
-#include "server/runtime/interface_cast.h"
 #include "server/runtime/strings.h"
 #include "server/runtime/variant.h"
 
@@ -25,13 +24,12 @@ constexpr picture_array_id array_of(design_array array) {
 }
 
 // Element lookup and hand-out: a new IPictureDisp reference to the element's
-// picture. The array and the element are held for this call only.
+// picture, which the store keeps.
 runtime::com_ptr<IPictureDisp> picture_of(const frmCards& store, picture_array_id id, short number) {
-    const runtime::com_ptr<picture_array> array = store.array(id);
-    runtime::com_ptr<IUnknown> element;
-    const HRESULT found = array->element(number, element);
-    if (FAILED(found)) runtime::check(found, array.get());
-    return runtime::cast<IPictureDisp>(element.get());
+    IPictureDisp* element = nullptr;
+    const HRESULT found = store.array(id).element(number, element);
+    if (FAILED(found)) runtime::check(found, nullptr);
+    return runtime::com_ptr<IPictureDisp>::copy(element);
 }
 
 [[noreturn]] void refuse_card() {

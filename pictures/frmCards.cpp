@@ -4,6 +4,7 @@
 #include "pictures/picture_resources.h"
 #include "server/runtime/apartment_storage.h"
 #include "server/runtime/automation_error.h"
+#include "server/runtime/interface_cast.h"
 #include "server/runtime/module.h"
 
 namespace trevalo {
@@ -13,12 +14,14 @@ namespace {
 // The apartment slot that holds the store.
 constexpr int store_slot = 0;
 
-runtime::com_ptr<picture_array> load_array(int resource_base, int count) {
-    std::vector<runtime::com_ptr<IUnknown>> elements;
+picture_array load_array(int resource_base, int count) {
+    std::vector<runtime::com_ptr<IPictureDisp>> elements;
     elements.reserve(count);
-    for (int n = 0; n < count; ++n)
-        elements.push_back(pictures::load_picture(runtime::module_handle(), resource_base + n));
-    return runtime::make_counted<picture_array>(std::move(elements));
+    for (int n = 0; n < count; ++n) {
+        const auto picture = pictures::load_picture(runtime::module_handle(), resource_base + n);
+        elements.push_back(runtime::cast<IPictureDisp>(picture.get()));
+    }
+    return picture_array(std::move(elements));
 }
 
 runtime::com_ptr<IUnknown> create_store() {
@@ -29,11 +32,11 @@ runtime::com_ptr<IUnknown> create_store() {
 
 const runtime::class_description frmCards::description = {L"frmCards", false, &create_store};
 
-HRESULT picture_array::element(short number, runtime::com_ptr<IUnknown>& element) const noexcept {
-    element.reset();
+HRESULT picture_array::element(short number, IPictureDisp*& element) const noexcept {
+    element = nullptr;
     if (number < 0 || static_cast<std::size_t>(number) >= elements_.size())
         return runtime::error_subscript_out_of_range;
-    element = elements_[number];
+    element = elements_[number].get();
     return S_OK;
 }
 
@@ -45,7 +48,7 @@ frmCards::frmCards()
           load_array(pictures::face_resource_base, pictures::face_count),
       } {}
 
-runtime::com_ptr<picture_array> frmCards::array(picture_array_id id) const {
+const picture_array& frmCards::array(picture_array_id id) const {
     switch (id) {
     case picture_array_id::imgTop: return imgTop();
     case picture_array_id::imgSide: return imgSide();

@@ -14,18 +14,22 @@
 
 namespace trevalo {
 
-// One array of pictures, numbered from 0 without a gap.
-class picture_array final : public runtime::counted_object {
+// One array of pictures, numbered from 0 without a gap. Arrays and their
+// elements are lent, not counted: the store keeps them for the apartment's
+// life, and a count would be most of what a quick picture request costs.
+class picture_array {
 public:
-    explicit picture_array(std::vector<runtime::com_ptr<IUnknown>> elements)
+    explicit picture_array(std::vector<runtime::com_ptr<IPictureDisp>> elements)
         : elements_(std::move(elements)) {}
 
-    // The element's picture, with a reference for the caller; a number the
-    // array lacks answers "subscript out of range" and leaves `element` empty.
-    HRESULT element(short number, runtime::com_ptr<IUnknown>& element) const noexcept;
+    // The element's picture; a number the array lacks answers "subscript
+    // out of range" and leaves `element` null.
+    HRESULT element(short number, IPictureDisp*& element) const noexcept;
 
 private:
-    const std::vector<runtime::com_ptr<IUnknown>> elements_;
+    // Each picture is asked for its IPictureDisp once, as the store is
+    // built, so that a hand-out is one added reference.
+    std::vector<runtime::com_ptr<IPictureDisp>> elements_;
 };
 
 // Identifiers of the four arrays.
@@ -36,17 +40,17 @@ public:
     // Private to the library: never served to clients, never registered.
     static const runtime::class_description description;
 
-    runtime::com_ptr<picture_array> imgTop() const { return arrays_[0]; }
-    runtime::com_ptr<picture_array> imgSide() const { return arrays_[1]; }
-    runtime::com_ptr<picture_array> imgBack() const { return arrays_[2]; }
-    runtime::com_ptr<picture_array> imgCard() const { return arrays_[3]; }
-    runtime::com_ptr<picture_array> array(picture_array_id id) const;
+    const picture_array& imgTop() const { return arrays_[0]; }
+    const picture_array& imgSide() const { return arrays_[1]; }
+    const picture_array& imgBack() const { return arrays_[2]; }
+    const picture_array& imgCard() const { return arrays_[3]; }
+    const picture_array& array(picture_array_id id) const;
 
     // Builds the whole store, or throws and leaves nothing behind.
     frmCards();
 
 private:
-    runtime::com_ptr<picture_array> arrays_[4];
+    const picture_array arrays_[4];
 };
 
 // The calling apartment's store, built if the apartment has none yet. The

@@ -71,12 +71,14 @@ thread_apartment* this_thread_apartment() {
 }  // namespace
 
 apartment_data& apartment_data::current() {
+    // A thread's own data exists only while its single-threaded apartment
+    // does, so finding it answers the question without asking the platform.
+    if (auto* existing = this_thread_apartment()) return existing->data;
     if (in_multithreaded_apartment()) {
         lock_holder hold(&multithreaded_guard);
         if (!multithreaded_data) multithreaded_data = new apartment_data(true);
         return *multithreaded_data;
     }
-    if (auto* existing = this_thread_apartment()) return existing->data;
     std::unique_ptr<thread_apartment> made(new thread_apartment{apartment_data(false), nullptr});
     made->watch = make_counted<apartment_end_watch>();
     if (FAILED(CoRegisterInitializeSpy(made->watch.get(), &made->watch->cookie)))

@@ -1,10 +1,8 @@
 #include "server/runtime/dispatch.h"
 
-#include <memory>
 #include <new>
-#include <vector>
 
-#include "server/runtime/com_ptr.h"
+#include "server/runtime/automation_error.h"
 #include "server/runtime/variant.h"
 
 namespace runtime::dispatch {
@@ -33,21 +31,6 @@ VARTYPE target_type(ITypeInfo& info, const ELEMDESC& parameter) {
     const bool is_enum = attributes->typekind == TKIND_ENUM;
     referenced->ReleaseTypeAttr(attributes);
     return is_enum ? VT_I4 : VT_EMPTY;
-}
-
-// The description of method `member`; null when it is none of the methods.
-FUNCDESC* find_method(ITypeInfo& info, DISPID member) {
-    TYPEATTR* attributes = nullptr;
-    if (FAILED(info.GetTypeAttr(&attributes))) return nullptr;
-    const WORD count = attributes->cFuncs;
-    info.ReleaseTypeAttr(attributes);
-    for (UINT index = 0; index < count; ++index) {
-        FUNCDESC* desc = nullptr;
-        if (FAILED(info.GetFuncDesc(index, &desc))) continue;
-        if (desc->memid == member && desc->invkind == INVOKE_FUNC) return desc;
-        info.ReleaseFuncDesc(desc);
-    }
-    return nullptr;
 }
 
 // Parameters a caller passes: all but the result. None is optional.
@@ -85,46 +68,63 @@ HRESULT get_ids_of_names(ITypeInfo& info, REFIID iid, LPOLESTR* names, UINT coun
     return info.GetIDsOfNames(names, count, ids);
 }
 
-HRESULT invoke(ITypeInfo& info, void* instance, DISPID member, REFIID iid, WORD flags,
-               DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
+method_table::method_table(ITypeInfo& info) {
+    TYPEATTR* attributes = nullptr;
+    check(info.GetTypeAttr(&attributes), nullptr);
+    const WORD count = attributes->cFuncs;
+    info.ReleaseTypeAttr(attributes);
+    for (UINT index = 0; index < count; ++index) {
+        func_desc_owner function{info};
+        check(info.GetFuncDesc(index, &function.desc), nullptr);
+        if (function.desc->invkind != INVOKE_FUNC) continue;
+        method entry{function.desc->memid, input_count(*function.desc), {}};
+        for (SHORT p = 0; p < function.desc->cParams && p < static_cast<SHORT>(max_inputs); ++p)
+            entry.targets[p] = target_type(info, function.desc->lprgelemdescParam[p]);
+        methods_.push_back(entry);
+    }
+}
+
+const method_table::method* method_table::find(DISPID id) const {
+    for (const auto& entry : methods_)
+        if (entry.id == id) return &entry;
+    return nullptr;
+}
+
+HRESULT invoke(const interface_dispatch& dispatch, void* instance, DISPID member, REFIID iid,
+               WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
                UINT* argument_error) noexcept {
     if (iid != GUID_NULL) return DISP_E_UNKNOWNINTERFACE;
     if (!params || (params->cArgs && !params->rgvarg) ||
         (params->cNamedArgs && !params->rgdispidNamedArgs) || params->cNamedArgs > params->cArgs)
         return E_INVALIDARG;
-    try {
-        func_desc_owner function{info, find_method(info, member)};
-        if (!function.desc)
-            return info.Invoke(instance, member, flags, params, result, exception, argument_error);
-        if (params->cArgs != input_count(*function.desc)) return DISP_E_BADPARAMCOUNT;
+    ITypeInfo& info = *dispatch.info.get();
+    const auto* method = dispatch.methods.find(member);
+    if (!method || params->cArgs > method_table::max_inputs)
+        return info.Invoke(instance, member, flags, params, result, exception, argument_error);
+    if (params->cArgs != method->inputs) return DISP_E_BADPARAMCOUNT;
 
-        std::vector<VARIANT> converted(params->cArgs);
-        std::vector<std::unique_ptr<unique_variant>> owners;
-        for (UINT position = 0; position < params->cArgs; ++position) {
-            VARIANT& argument = params->rgvarg[position];
-            const int parameter = parameter_of(*params, position);
-            converted[position] = argument;
-            if (parameter < 0 || parameter >= function.desc->cParams) continue;
-            const ELEMDESC& declared = function.desc->lprgelemdescParam[parameter];
-            if (declared.paramdesc.wParamFlags & PARAMFLAG_FRETVAL) continue;
-            const VARTYPE target = target_type(info, declared);
-            if (target == VT_EMPTY) continue;
-            auto& owner = owners.emplace_back(std::make_unique<unique_variant>());
-            unique_variant plain;
-            HRESULT outcome = VariantCopyInd(plain.put(), &argument);
-            if (SUCCEEDED(outcome)) outcome = VariantChangeType(owner->put(), &plain.get(), 0, target);
-            if (FAILED(outcome)) {
-                if (argument_error) *argument_error = position;
-                return outcome;
-            }
-            converted[position] = owner->get();
+    VARIANT converted[method_table::max_inputs];
+    unique_variant owners[method_table::max_inputs];
+    for (UINT position = 0; position < params->cArgs; ++position) {
+        VARIANT& argument = params->rgvarg[position];
+        converted[position] = argument;
+        const int parameter = parameter_of(*params, position);
+        if (parameter < 0 || parameter >= static_cast<int>(method_table::max_inputs)) continue;
+        const VARTYPE target = method->targets[parameter];
+        if (target == VT_EMPTY || V_VT(&argument) == target) continue;
+        unique_variant plain;
+        HRESULT outcome = VariantCopyInd(plain.put(), &argument);
+        if (SUCCEEDED(outcome))
+            outcome = VariantChangeType(owners[position].put(), &plain.get(), 0, target);
+        if (FAILED(outcome)) {
+            if (argument_error) *argument_error = position;
+            return outcome;
         }
-        DISPPARAMS by_value = *params;
-        by_value.rgvarg = converted.data();
-        return info.Invoke(instance, member, flags, &by_value, result, exception, argument_error);
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
+        converted[position] = owners[position].get();
     }
+    DISPPARAMS by_value = *params;
+    by_value.rgvarg = converted;
+    return info.Invoke(instance, member, flags, &by_value, result, exception, argument_error);
 }
 
 }  // namespace runtime::dispatch

@@ -6,8 +6,6 @@
 #include <windows.h>
 #include <oaidl.h>
 
-#include <atomic>
-
 #include "server/runtime/com_ptr.h"
 #include "server/runtime/dispatch.h"
 #include "server/runtime/module.h"
@@ -36,11 +34,15 @@ public:
         AddRef();
         return S_OK;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG remaining = --references_;
-        if (remaining == 0) delete this;
-        return remaining;
+    // Inline wherever the object itself calls them, as the method frame does
+    // on every call.
+    [[gnu::always_inline]] ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    [[gnu::always_inline]] ULONG STDMETHODCALLTYPE Release() override {
+        if (--references_ == 0) {
+            destroy();
+            return 0;
+        }
+        return references_;
     }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -49,23 +51,23 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** result) override {
-        ITypeInfo* info = type_info();
-        if (!info) return result ? (*result = nullptr, TYPE_E_CANTLOADLIBRARY) : E_POINTER;
-        return dispatch::get_type_info(*info, index, result);
+        const auto* described = description();
+        if (!described) return result ? (*result = nullptr, TYPE_E_CANTLOADLIBRARY) : E_POINTER;
+        return dispatch::get_type_info(*described->info.get(), index, result);
     }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID,
                                             DISPID* ids) override {
-        ITypeInfo* info = type_info();
-        if (!info) return TYPE_E_CANTLOADLIBRARY;
-        return dispatch::get_ids_of_names(*info, iid, names, count, ids);
+        const auto* described = description();
+        if (!described) return TYPE_E_CANTLOADLIBRARY;
+        return dispatch::get_ids_of_names(*described->info.get(), iid, names, count, ids);
     }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID, WORD flags,
                                      DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
                                      UINT* argument_error) override {
-        ITypeInfo* info = type_info();
-        if (!info) return TYPE_E_CANTLOADLIBRARY;
-        return dispatch::invoke(*info, static_cast<Interface*>(this), member, iid, flags, params,
-                                result, exception, argument_error);
+        const auto* described = description();
+        if (!described) return TYPE_E_CANTLOADLIBRARY;
+        return dispatch::invoke(*described, static_cast<Interface*>(this), member, iid, flags,
+                                params, result, exception, argument_error);
     }
 
     HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID iid) override {
@@ -77,21 +79,27 @@ protected:
     virtual ~object_shell() = default;
 
 private:
+    // Kept out of line, so that the counting itself folds into callers.
+    [[gnu::noinline, gnu::cold]] void destroy() { delete this; }
+
     // Fetched on first late-bound use, so early-bound clients never load the
-    // type library.
-    ITypeInfo* type_info() noexcept {
-        if (!type_info_) {
+    // type library; the description itself is kept for all objects.
+    const dispatch::interface_dispatch* description() noexcept {
+        if (!description_) {
             try {
-                type_info_ = type_library::type_info_of(interface_id);
+                description_ = &type_library::dispatch_of(interface_id);
             } catch (...) {
                 return nullptr;
             }
         }
-        return type_info_.get();
+        return description_;
     }
 
-    std::atomic<ULONG> references_{1};
-    com_ptr<ITypeInfo> type_info_;
+    // The objects are apartment-threaded: only their apartment's thread calls
+    // them, so the count needs no atomic operation, which would be most of
+    // the cost of a quick call.
+    ULONG references_ = 1;
+    const dispatch::interface_dispatch* description_ = nullptr;
     module_hold hold_;
 };
 

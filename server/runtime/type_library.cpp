@@ -1,6 +1,8 @@
 #include "server/runtime/type_library.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "server/runtime/automation_error.h"
 #include "server/runtime/lock.h"
@@ -14,6 +16,12 @@ namespace {
 // every apartment.
 lock guard;
 ITypeLib* library = nullptr;
+
+struct described_interface {
+    GUID id;
+    std::unique_ptr<const dispatch::interface_dispatch> dispatch;
+};
+std::vector<described_interface>* described = nullptr;
 
 }  // namespace
 
@@ -30,16 +38,24 @@ std::wstring module_path() {
     }
 }
 
-com_ptr<ITypeInfo> type_info_of(REFIID interface_id) {
+const dispatch::interface_dispatch& dispatch_of(REFIID interface_id) {
     lock_holder hold(&guard);
+    if (!described) described = new std::vector<described_interface>;
+    for (const auto& known : *described)
+        if (known.id == interface_id) return *known.dispatch;
     if (!library) check(LoadTypeLibEx(module_path().c_str(), REGKIND_NONE, &library), nullptr);
     com_ptr<ITypeInfo> info;
     check(library->GetTypeInfoOfGuid(interface_id, info.put()), nullptr);
-    return info;
+    dispatch::method_table methods(*info.get());
+    auto made = std::make_unique<const dispatch::interface_dispatch>(
+        dispatch::interface_dispatch{std::move(info), std::move(methods)});
+    described->push_back({interface_id, std::move(made)});
+    return *described->back().dispatch;
 }
 
 void release() {
     lock_holder hold(&guard);
+    delete std::exchange(described, nullptr);
     if (library) std::exchange(library, nullptr)->Release();
 }
 

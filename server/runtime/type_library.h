@@ -7,13 +7,14 @@
 
 #include <string>
 
-#include "server/runtime/com_ptr.h"
+#include "server/runtime/dispatch.h"
 
 namespace runtime::type_library {
 
-// The description of one interface of the library. Throws an automation
-// error when the library cannot be loaded.
-com_ptr<ITypeInfo> type_info_of(REFIID interface_id);
+// The description of one interface of the library with its method table,
+// read once and kept until the DLL is unloaded. Throws an automation error
+// when the library cannot be loaded.
+const dispatch::interface_dispatch& dispatch_of(REFIID interface_id);
 
 // The full path of the DLL, for loading and registering its type library.
 std::wstring module_path();
