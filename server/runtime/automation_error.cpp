@@ -27,32 +27,47 @@ constexpr known_error known_errors[] = {
     {E_UNEXPECTED, L"Catastrophic failure"},
 };
 
+}  // namespace
+
+namespace {
+
+unique_bstr text_or_null(std::wstring_view text) {
+    return text.empty() ? unique_bstr() : unique_bstr::copy(text);
+}
+
+}  // namespace
+
+automation_error::automation_error(HRESULT number, std::wstring_view description,
+                                   std::wstring_view source, std::wstring_view help_file,
+                                   DWORD help_context)
+    : number_(number),
+      description_(text_or_null(description)),
+      source_(text_or_null(source)),
+      help_file_(text_or_null(help_file)),
+      help_context_(help_context) {}
+
+automation_error::automation_error(const automation_error& other)
+    : number_(other.number_),
+      description_(unique_bstr::copy(other.description_.get())),
+      source_(unique_bstr::copy(other.source_.get())),
+      help_file_(unique_bstr::copy(other.help_file_.get())),
+      help_context_(other.help_context_) {}
+
 void record_error_info(const GUID& interface_id, const automation_error& error,
                        const wchar_t* default_source) {
     com_ptr<ICreateErrorInfo> info;
     if (FAILED(CreateErrorInfo(info.put()))) return;
     info->SetGUID(interface_id);
-    info->SetSource(const_cast<LPOLESTR>(error.source().empty() ? default_source
-                                                                 : error.source().c_str()));
-    const std::wstring description =
-        error.description().empty() ? describe(error.number()) : error.description();
-    info->SetDescription(const_cast<LPOLESTR>(description.c_str()));
-    if (!error.help_file().empty()) info->SetHelpFile(const_cast<LPOLESTR>(error.help_file().c_str()));
+    const wchar_t* source = error.source() ? error.source() : default_source;
+    if (source) info->SetSource(const_cast<LPOLESTR>(source));
+    info->SetDescription(
+        const_cast<LPOLESTR>(error.description() ? error.description() : describe(error.number())));
+    if (error.help_file()) info->SetHelpFile(error.help_file());
     info->SetHelpContext(error.help_context());
     if (auto plain = info.try_query<IErrorInfo>()) SetErrorInfo(0, plain.get());
 }
 
-}  // namespace
-
-automation_error::automation_error(HRESULT number, std::wstring description, std::wstring source,
-                                   std::wstring help_file, DWORD help_context)
-    : number_(number),
-      description_(std::move(description)),
-      source_(std::move(source)),
-      help_file_(std::move(help_file)),
-      help_context_(help_context) {}
-
-std::wstring describe(HRESULT number) {
+const wchar_t* describe(HRESULT number) {
     for (const auto& known : known_errors)
         if (known.number == number) return known.description;
     return L"Application-defined or object-defined error";
@@ -71,8 +86,8 @@ void check(HRESULT result, IUnknown* failed_object) {
         info->GetDescription(description.put());
         info->GetHelpFile(help_file.put());
         info->GetHelpContext(&help_context);
-        throw automation_error(result, std::wstring(description.view()), std::wstring(source.view()),
-                               std::wstring(help_file.view()), help_context);
+        throw automation_error(result, description.view(), source.view(), help_file.view(),
+                               help_context);
     }
     raise(result);
 }

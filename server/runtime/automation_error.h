@@ -5,28 +5,35 @@
 #include <windows.h>
 
 #include <exception>
-#include <string>
+#include <string_view>
+
+#include "server/runtime/strings.h"
 
 namespace runtime {
 
 class automation_error : public std::exception {
 public:
-    // An empty source or description is filled in by the failure handler.
-    automation_error(HRESULT number, std::wstring description, std::wstring source = {},
-                     std::wstring help_file = {}, DWORD help_context = 0);
+    // An empty source or description is filled in where the error is
+    // recorded. Throws std::bad_alloc.
+    automation_error(HRESULT number, std::wstring_view description, std::wstring_view source = {},
+                     std::wstring_view help_file = {}, DWORD help_context = 0);
+    automation_error(const automation_error& other);
+    automation_error(automation_error&&) noexcept = default;
+    automation_error& operator=(const automation_error&) = delete;
 
     const char* what() const noexcept override { return "automation error"; }
     HRESULT number() const { return number_; }
-    const std::wstring& description() const { return description_; }
-    const std::wstring& source() const { return source_; }
-    const std::wstring& help_file() const { return help_file_; }
+    // Empty texts are the null string.
+    BSTR description() const { return description_.get(); }
+    BSTR source() const { return source_.get(); }
+    BSTR help_file() const { return help_file_.get(); }
     DWORD help_context() const { return help_context_; }
 
 private:
     HRESULT number_;
-    std::wstring description_;
-    std::wstring source_;
-    std::wstring help_file_;
+    unique_bstr description_;
+    unique_bstr source_;
+    unique_bstr help_file_;
     DWORD help_context_;
 };
 
@@ -38,7 +45,12 @@ inline constexpr HRESULT error_subscript_out_of_range =
 inline constexpr HRESULT error_null_pointer = E_POINTER;
 
 // The text the runtime gives an error number that arrives without one.
-std::wstring describe(HRESULT number);
+const wchar_t* describe(HRESULT number);
+
+// Makes the error the thread's error information, for `interface_id`, with
+// `default_source` where the error names none.
+void record_error_info(const GUID& interface_id, const automation_error& error,
+                       const wchar_t* default_source);
 
 [[noreturn]] void raise(HRESULT number);
 

@@ -1,6 +1,6 @@
 #include "server/runtime/error_object.h"
 
-#include <string>
+#include <utility>
 
 #include "server/runtime/automation_error.h"
 #include "server/runtime/strings.h"
@@ -18,12 +18,11 @@ HRESULT as_failure(long number) {
     return static_cast<HRESULT>(number);
 }
 
-std::wstring text_of(const VARIANT& value) {
+unique_bstr text_of(const VARIANT& value) {
     if (unique_variant::is_missing(value)) return {};
     unique_variant text;
     check(VariantChangeType(text.put(), const_cast<VARIANT*>(&value), 0, VT_BSTR), nullptr);
-    return std::wstring(V_BSTR(&text.get()) ? V_BSTR(&text.get()) : L"",
-                        SysStringLen(V_BSTR(&text.get())));
+    return unique_bstr(std::exchange(V_BSTR(&text.get()), nullptr));
 }
 
 DWORD number_of(const VARIANT& value) {
@@ -38,17 +37,9 @@ DWORD number_of(const VARIANT& value) {
 HRESULT error_object::raise(long number, const VARIANT& source, const VARIANT& description,
                             const VARIANT& help_file, const VARIANT& help_context) {
     const HRESULT failure = as_failure(number);
-    com_ptr<ICreateErrorInfo> info;
-    if (FAILED(CreateErrorInfo(info.put()))) return failure;
-    const std::wstring source_text = text_of(source);
-    std::wstring description_text = text_of(description);
-    if (description_text.empty()) description_text = describe(failure);
-    const std::wstring help_file_text = text_of(help_file);
-    if (!source_text.empty()) info->SetSource(const_cast<LPOLESTR>(source_text.c_str()));
-    info->SetDescription(const_cast<LPOLESTR>(description_text.c_str()));
-    if (!help_file_text.empty()) info->SetHelpFile(const_cast<LPOLESTR>(help_file_text.c_str()));
-    info->SetHelpContext(number_of(help_context));
-    if (auto plain = info.try_query<IErrorInfo>()) SetErrorInfo(0, plain.get());
+    const automation_error error(failure, text_of(description).view(), text_of(source).view(),
+                                 text_of(help_file).view(), number_of(help_context));
+    record_error_info(GUID_NULL, error, nullptr);
     return failure;
 }
 

@@ -1,21 +1,20 @@
 #include <windows.h>
 #include <oleauto.h>
 
-#include <string>
-
 #include "server/runtime/automation_error.h"
 #include "server/runtime/registry_key.h"
 #include "server/runtime/server_entries.h"
+#include "server/runtime/strings.h"
 #include "server/runtime/type_library.h"
 
 namespace runtime {
 
 namespace {
 
-std::wstring guid_text(const GUID& id) {
+unique_bstr guid_text(const GUID& id) {
     wchar_t text[40];
     StringFromGUID2(id, text, 40);
-    return text;
+    return unique_bstr::copy(std::wstring_view(text));
 }
 
 // What one class's registration puts under HKEY_CLASSES_ROOT, as templates:
@@ -41,89 +40,87 @@ constexpr registry_value class_values[] = {
 constexpr const wchar_t* class_roots[] = {L"CLSID\\%c", L"%p"};
 
 struct class_fields {
-    std::wstring class_id, prog_id, module, library_id;
+    unique_bstr class_id, prog_id, module, library_id;
 
-    std::wstring expand(const wchar_t* pattern) const {
-        std::wstring result;
-        for (; *pattern; ++pattern) {
-            if (*pattern != L'%') {
-                result += *pattern;
-                continue;
-            }
-            switch (*++pattern) {
-            case L'c': result += class_id; break;
-            case L'p': result += prog_id; break;
-            case L'm': result += module; break;
-            case L'l': result += library_id; break;
-            }
+    // A template holds at most one field between two runs of plain text.
+    unique_bstr expand(std::wstring_view pattern) const {
+        const auto mark = pattern.find(L'%');
+        if (mark == std::wstring_view::npos) return unique_bstr::copy(pattern);
+        const unique_bstr* field = nullptr;
+        switch (pattern[mark + 1]) {
+        case L'c': field = &class_id; break;
+        case L'p': field = &prog_id; break;
+        case L'm': field = &module; break;
+        default: field = &library_id; break;
         }
-        return result;
+        return concat({pattern.substr(0, mark), field->view(), pattern.substr(mark + 2)});
     }
 };
 
 class_fields fields_of(const registration_description& registration, const object_record& record,
-                       const std::wstring& dll_path) {
+                       const unique_bstr& dll_path) {
     return {guid_text(*record.class_id),
-            std::wstring(registration.library_name) + L"." + record.class_name, dll_path,
-            guid_text(*registration.library_id)};
+            concat({registration.library_name, L".", record.class_name}),
+            unique_bstr::copy(dll_path.get()), guid_text(*registration.library_id)};
 }
 
 void write(const class_fields& fields, const registry_value& value) {
     unique_hkey key;
-    check(HRESULT_FROM_WIN32(RegCreateKeyExW(HKEY_CLASSES_ROOT, fields.expand(value.key).c_str(), 0,
+    check(HRESULT_FROM_WIN32(RegCreateKeyExW(HKEY_CLASSES_ROOT, fields.expand(value.key).get(), 0,
                                              nullptr, 0, KEY_SET_VALUE, nullptr, key.put(), nullptr)),
           nullptr);
-    const std::wstring data = fields.expand(value.data);
-    const auto bytes = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
+    const unique_bstr data = fields.expand(value.data);
+    const auto bytes = static_cast<DWORD>((data.length() + 1) * sizeof(wchar_t));
     check(HRESULT_FROM_WIN32(RegSetValueExW(key.get(), value.name, 0, REG_SZ,
-                                            reinterpret_cast<const BYTE*>(data.c_str()), bytes)),
+                                            reinterpret_cast<const BYTE*>(data.get()), bytes)),
           nullptr);
 }
 
 // A key that is already gone counts as removed.
-HRESULT remove_tree(const std::wstring& root) {
-    const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, root.c_str());
+HRESULT remove_tree(const unique_bstr& root) {
+    const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, root.get());
     if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return S_OK;
     return HRESULT_FROM_WIN32(status);
 }
 
-std::wstring folder_of(const std::wstring& path) {
+unique_bstr help_directory(const registration_description& registration, const unique_bstr& dll_path) {
+    const std::wstring_view path = dll_path.view();
     const auto separator = path.find_last_of(L"\\/");
-    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator);
-}
-
-std::wstring help_directory(const registration_description& registration, const std::wstring& dll_path) {
-    std::wstring folder = folder_of(dll_path);
-    if (registration.help_directory && *registration.help_directory)
-        folder += std::wstring(L"\\") + registration.help_directory;
-    return folder;
+    const std::wstring_view folder = separator == std::wstring_view::npos ? std::wstring_view()
+                                                                          : path.substr(0, separator);
+    if (!registration.help_directory || !*registration.help_directory)
+        return unique_bstr::copy(folder);
+    return concat({folder, L"\\", registration.help_directory});
 }
 
 // Type library versions stand in the registry in hexadecimal.
-std::wstring hex_text(WORD number) {
-    std::wstring digits;
+std::wstring_view hex_text(WORD number, wchar_t (&buffer)[4]) {
+    wchar_t* start = buffer + 4;
     do {
-        digits.insert(digits.begin(), L"0123456789abcdef"[number % 16]);
+        *--start = L"0123456789abcdef"[number % 16];
         number /= 16;
     } while (number);
-    return digits;
+    return std::wstring_view(start, buffer + 4 - start);
 }
 
 bool type_library_registered(const registration_description& registration) {
-    const std::wstring key = L"TypeLib\\" + guid_text(*registration.library_id) + L"\\" +
-                             hex_text(registration.major_version) + L"." +
-                             hex_text(registration.minor_version);
+    wchar_t major[4], minor[4];
+    const unique_bstr key =
+        concat({L"TypeLib\\", guid_text(*registration.library_id).view(), L"\\",
+                hex_text(registration.major_version, major), L".",
+                hex_text(registration.minor_version, minor)});
     unique_hkey opened;
-    return RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, opened.put()) == ERROR_SUCCESS;
+    return RegOpenKeyExW(HKEY_CLASSES_ROOT, key.get(), 0, KEY_READ, opened.put()) == ERROR_SUCCESS;
 }
 
 HRESULT remove_registration(const registration_description& registration,
-                            const std::wstring& dll_path) {
+                            const unique_bstr& dll_path) {
     HRESULT outcome = S_OK;
     for (const auto& record : registration.objects) {
         const class_fields fields = fields_of(registration, record, dll_path);
         for (const auto* root : class_roots)
-            if (const HRESULT removed = remove_tree(fields.expand(root)); FAILED(removed)) outcome = removed;
+            if (const HRESULT removed = remove_tree(fields.expand(root)); FAILED(removed))
+                outcome = removed;
     }
     // Asked first, because the platform's answer for a library that is not
     // registered differs from one version to the next.
@@ -139,7 +136,7 @@ HRESULT remove_registration(const registration_description& registration,
 
 HRESULT register_server(storage_words, const library_description& library) {
     const auto& registration = library.registration;
-    std::wstring dll_path;
+    unique_bstr dll_path;
     try {
         dll_path = type_library::module_path();
         for (const auto& record : registration.objects) {
@@ -148,14 +145,14 @@ HRESULT register_server(storage_words, const library_description& library) {
         }
 
         ITypeLib* loaded = nullptr;
-        check(LoadTypeLibEx(dll_path.c_str(), REGKIND_NONE, &loaded), nullptr);
+        check(LoadTypeLibEx(dll_path.get(), REGKIND_NONE, &loaded), nullptr);
         const auto type_lib = com_ptr<ITypeLib>::attach(loaded);
-        std::wstring help = help_directory(registration, dll_path);
-        check(RegisterTypeLib(type_lib.get(), dll_path.data(), help.data()), nullptr);
+        const unique_bstr help = help_directory(registration, dll_path);
+        check(RegisterTypeLib(type_lib.get(), dll_path.get(), help.get()), nullptr);
         return S_OK;
     } catch (const automation_error& error) {
         // Leave nothing half-registered behind.
-        if (!dll_path.empty()) remove_registration(registration, dll_path);
+        if (dll_path.get()) remove_registration(registration, dll_path);
         return error.number();
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;

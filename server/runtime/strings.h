@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -45,6 +46,9 @@ public:
 private:
     BSTR text_ = nullptr;
 };
+
+// The texts one after another, in one new string. Throws std::bad_alloc.
+unique_bstr concat(std::initializer_list<std::wstring_view> parts);
 
 // A string constant stored in the layout of an automation string (byte
 // length, then the characters and a terminating null), so that it serves as

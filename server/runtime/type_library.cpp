@@ -1,7 +1,6 @@
 #include "server/runtime/type_library.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "server/runtime/automation_error.h"
@@ -25,16 +24,13 @@ std::vector<described_interface>* described = nullptr;
 
 }  // namespace
 
-std::wstring module_path() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(module_handle(), path.data(), path.size());
+unique_bstr module_path() {
+    for (DWORD capacity = MAX_PATH;; capacity *= 2) {
+        unique_bstr path(SysAllocStringLen(nullptr, capacity));
+        if (!path.get()) throw std::bad_alloc();
+        const DWORD length = GetModuleFileNameW(module_handle(), path.get(), capacity);
         if (length == 0) raise(HRESULT_FROM_WIN32(GetLastError()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
+        if (length < capacity) return unique_bstr::copy(std::wstring_view(path.get(), length));
     }
 }
 
@@ -43,7 +39,7 @@ const dispatch::interface_dispatch& dispatch_of(REFIID interface_id) {
     if (!described) described = new std::vector<described_interface>;
     for (const auto& known : *described)
         if (known.id == interface_id) return *known.dispatch;
-    if (!library) check(LoadTypeLibEx(module_path().c_str(), REGKIND_NONE, &library), nullptr);
+    if (!library) check(LoadTypeLibEx(module_path().get(), REGKIND_NONE, &library), nullptr);
     com_ptr<ITypeInfo> info;
     check(library->GetTypeInfoOfGuid(interface_id, info.put()), nullptr);
     dispatch::method_table methods(*info.get());

@@ -5,9 +5,8 @@
 #include <windows.h>
 #include <oaidl.h>
 
-#include <string>
-
 #include "server/runtime/dispatch.h"
+#include "server/runtime/strings.h"
 
 namespace runtime::type_library {
 
@@ -17,7 +16,7 @@ namespace runtime::type_library {
 const dispatch::interface_dispatch& dispatch_of(REFIID interface_id);
 
 // The full path of the DLL, for loading and registering its type library.
-std::wstring module_path();
+unique_bstr module_path();
 
 void release();
 
