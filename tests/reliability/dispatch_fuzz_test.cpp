@@ -76,9 +76,11 @@ private:
     }
 
     WORD next_flags() {
-        constexpr WORD flags[] = {DISPATCH_METHOD, DISPATCH_PROPERTYGET, DISPATCH_METHOD | DISPATCH_PROPERTYGET,
-                                  DISPATCH_PROPERTYPUT, DISPATCH_PROPERTYPUTREF,
-                                  DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF, 0};
+        constexpr WORD flags[] = {
+            DISPATCH_METHOD,      DISPATCH_PROPERTYGET,    DISPATCH_METHOD | DISPATCH_PROPERTYGET,
+            DISPATCH_PROPERTYPUT, DISPATCH_PROPERTYPUTREF, DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF,
+            0,
+        };
         return pick(8) == 0 ? static_cast<WORD>(random_()) : flags[pick(std::size(flags))];
     }
 
@@ -101,7 +103,8 @@ private:
         const bool takes_argument = method == SetCardStyle || method >= SetCardImage;
         random_arguments arguments(random_, plausible ? takes_argument : pick(5), objects_, plausible);
         std::array<DISPID, 4> names{};
-        const UINT named = arguments.count() && !plausible ? static_cast<UINT>(pick(arguments.count() + 1)) : 0;
+        const UINT named =
+            arguments.count() && !plausible ? static_cast<UINT>(pick(arguments.count() + 1)) : 0;
         for (UINT n = 0; n < named; ++n) names[n] = next_name(n);
         DISPPARAMS params{arguments.data(), named ? names.data() : nullptr, arguments.count(), named};
         const bool with_params = pick(20) != 0, with_result = pick(4) != 0, with_exception = pick(4) != 0,
@@ -113,19 +116,19 @@ private:
         runtime::unique_variant result;
         EXCEPINFO exception{};
         UINT argument_error = 0xDEADBEEF;
-        const HRESULT got = target_.Invoke(member, iid, static_cast<LCID>(pick(2) ? 0 : 0x0409), flags,
-                                           with_params ? &params : nullptr, with_result ? result.put() : nullptr,
-                                           with_exception ? &exception : nullptr,
-                                           with_argument_error ? &argument_error : nullptr);
+        const HRESULT got = target_.Invoke(
+            member, iid, static_cast<LCID>(pick(2) ? 0 : 0x0409), flags, with_params ? &params : nullptr,
+            with_result ? result.put() : nullptr, with_exception ? &exception : nullptr,
+            with_argument_error ? &argument_error : nullptr);
         if (exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);
         const runtime::unique_bstr source(exception.bstrSource), description(exception.bstrDescription),
             help_file(exception.bstrHelpFile);
         ++outcomes_[got];
 
+        const std::vector<DISPID> names_given(names.begin(), names.begin() + named);
         SCOPED_TRACE(testing::Message() << "call " << i << ": member 0x" << std::hex << member << " flags 0x"
-                                        << flags << " arguments" << arguments.types() << std::dec
-                                        << " names " << testing::PrintToString(std::vector(names.begin(), names.begin() + named))
-                                        << std::hex << " outcome 0x" << got);
+                                        << flags << " arguments" << arguments.types() << " names "
+                                        << testing::PrintToString(names_given) << " outcome 0x" << got);
         ASSERT_TRUE(got == S_OK || is_defined_failure(got));
         ASSERT_TRUE(arguments.unchanged()) << "a call changed its arguments";
         if (got == S_OK && with_result) {

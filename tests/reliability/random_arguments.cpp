@@ -141,7 +141,8 @@ void random_arguments::make_plausible(VARIANT& argument) {
 void random_arguments::fill(VARIANT& target, VARTYPE type) {
     VariantInit(&target);
     std::uniform_int_distribution<long> small(-3, 60);
-    std::uniform_int_distribution<long> wide(std::numeric_limits<long>::min(), std::numeric_limits<long>::max());
+    std::uniform_int_distribution<long> wide(std::numeric_limits<long>::min(),
+                                             std::numeric_limits<long>::max());
     const long number = pick(3) ? small(random_) : wide(random_);
     const double doubles[] = {static_cast<double>(number), number + 0.5, 1e300, -1e-300,
                               std::numeric_limits<double>::quiet_NaN(),

@@ -103,7 +103,8 @@ TEST_F(sweep, SetCardStyle_keeps_what_fits_in_16_bits_and_the_getters_follow) {
             const HRESULT got = (cards_.get()->*getters[kind].getter)(picture.put());
             if (has_pictures(design)) {
                 ASSERT_EQ(S_OK, got) << "kind " << kind;
-                ASSERT_EQ(design_size(getters[kind].array, design), size_of(picture.get())) << "kind " << kind;
+                ASSERT_EQ(design_size(getters[kind].array, design), size_of(picture.get()))
+                    << "kind " << kind;
                 auto [seen, first] = first_seen.try_emplace({design, kind}, picture.get());
                 ASSERT_EQ(seen->second, picture.get()) << "kind " << kind << ": one picture per design";
             } else {
