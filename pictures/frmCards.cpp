@@ -2,7 +2,6 @@
 
 #include "pictures/picture_loading.h"
 #include "pictures/picture_resources.h"
-#include "server/runtime/apartment_storage.h"
 #include "server/runtime/automation_error.h"
 #include "server/runtime/interface_cast.h"
 #include "server/runtime/module.h"
@@ -10,9 +9,6 @@
 namespace trevalo {
 
 namespace {
-
-// The apartment slot that holds the store.
-constexpr int store_slot = 0;
 
 picture_array load_array(int resource_base, int count) {
     std::vector<runtime::com_ptr<IPictureDisp>> elements;
@@ -56,11 +52,6 @@ const picture_array& frmCards::array(picture_array_id id) const {
     case picture_array_id::imgCard: return imgCard();
     }
     runtime::raise(E_INVALIDARG);
-}
-
-frmCards& obtain_picture_store() {
-    IUnknown& store = runtime::apartment_data::current().obtain(store_slot, frmCards::description);
-    return static_cast<frmCards&>(store);
 }
 
 }  // namespace trevalo

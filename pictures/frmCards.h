@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "server/runtime/apartment_storage.h"
 #include "server/runtime/com_ptr.h"
 #include "server/runtime/counted_object.h"
 #include "server/runtime/library_description.h"
@@ -53,8 +54,15 @@ private:
     const picture_array arrays_[4];
 };
 
+// The apartment slot that holds the store.
+inline constexpr int picture_store_slot = 0;
+
 // The calling apartment's store, built if the apartment has none yet. The
 // caller borrows it: the apartment's slot keeps the one reference.
-frmCards& obtain_picture_store();
+inline frmCards& obtain_picture_store() {
+    IUnknown& store =
+        runtime::apartment_data::current().obtain(picture_store_slot, frmCards::description);
+    return static_cast<frmCards&>(store);
+}
 
 }  // namespace trevalo

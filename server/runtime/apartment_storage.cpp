@@ -11,11 +11,7 @@ namespace runtime {
 
 namespace {
 
-// The index of the thread-local slot lives in the storage word handed over at
-// load, plus one, so that the zeroed word means "none yet".
-std::uint32_t* tls_word = nullptr;
-
-DWORD tls_index() { return *tls_word - 1; }
+DWORD tls_index() { return *apartment_storage::slot_word - 1; }
 
 lock multithreaded_guard;
 apartment_data* multithreaded_data = nullptr;
@@ -59,35 +55,28 @@ public:
 };
 
 // One thread's apartment data and the watch that ends it.
-struct thread_apartment {
-    apartment_data data;
+struct thread_apartment : apartment_data {
+    thread_apartment() : apartment_data(false) {}
     com_ptr<apartment_end_watch> watch;
 };
 
-thread_apartment* this_thread_apartment() {
-    return static_cast<thread_apartment*>(TlsGetValue(tls_index()));
-}
-
 }  // namespace
 
-apartment_data& apartment_data::current() {
-    // A thread's own data exists only while its single-threaded apartment
-    // does, so finding it answers the question without asking the platform.
-    if (auto* existing = this_thread_apartment()) return existing->data;
+apartment_data& apartment_data::current_from_platform() {
     if (in_multithreaded_apartment()) {
         lock_holder hold(&multithreaded_guard);
         if (!multithreaded_data) multithreaded_data = new apartment_data(true);
         return *multithreaded_data;
     }
-    std::unique_ptr<thread_apartment> made(new thread_apartment{apartment_data(false), nullptr});
+    auto made = std::make_unique<thread_apartment>();
     made->watch = make_counted<apartment_end_watch>();
     if (FAILED(CoRegisterInitializeSpy(made->watch.get(), &made->watch->cookie)))
         made->watch.reset();
-    if (!TlsSetValue(tls_index(), made.get())) throw std::bad_alloc();
-    return made.release()->data;
+    if (!TlsSetValue(tls_index(), static_cast<apartment_data*>(made.get()))) throw std::bad_alloc();
+    return *made.release();
 }
 
-IUnknown& apartment_data::obtain(int index, const class_description& description) {
+IUnknown& apartment_data::obtain_guarded(int index, const class_description& description) {
     lock_holder hold(shared_ ? &shared_guard_ : nullptr);
     auto& object = slot(index);
     if (!object) create_into_empty_slot(object, description);
@@ -101,17 +90,21 @@ void create_into_empty_slot(com_ptr<IUnknown>& slot, const class_description& de
 
 namespace apartment_storage {
 
-bool attach_process(std::uint32_t* slot_word) {
-    tls_word = slot_word;
+// Zero in the word means no slot yet.
+std::uint32_t* slot_word = nullptr;
+
+bool attach_process(std::uint32_t* word) {
+    slot_word = word;
     const DWORD index = TlsAlloc();
     if (index == TLS_OUT_OF_INDEXES) return false;
-    *tls_word = index + 1;
+    *slot_word = index + 1;
     return true;
 }
 
 void detach_thread() {
-    if (!tls_word || *tls_word == 0) return;
-    std::unique_ptr<thread_apartment> ended(this_thread_apartment());
+    if (!slot_word || *slot_word == 0) return;
+    std::unique_ptr<thread_apartment> ended(
+        static_cast<thread_apartment*>(static_cast<apartment_data*>(TlsGetValue(tls_index()))));
     TlsSetValue(tls_index(), nullptr);
     if (!ended || !ended->watch) return;
     // The platform's own reference keeps the watch alive through its call.
@@ -121,7 +114,7 @@ void detach_thread() {
 }
 
 void detach_process(bool process_ending) {
-    if (!tls_word || *tls_word == 0) return;
+    if (!slot_word || *slot_word == 0) return;
     // At process end other threads are already gone and their objects with
     // them; only an unload while the process runs gives this thread's back.
     if (!process_ending) {
@@ -130,7 +123,7 @@ void detach_process(bool process_ending) {
         delete std::exchange(multithreaded_data, nullptr);
     }
     TlsFree(tls_index());
-    *tls_word = 0;
+    *slot_word = 0;
 }
 
 }  // namespace apartment_storage
