@@ -29,20 +29,8 @@ bool in_multithreaded_apartment() {
 // CoUninitialize on the thread releases the data, and a later apartment on
 // the same thread starts empty. While registered it holds the module, since
 // the platform calls it.
-class apartment_end_watch final : public counted_object, public IInitializeSpy {
+class apartment_end_watch final : public counted_object_with<IInitializeSpy> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override {
-        if (!result) return E_POINTER;
-        if (iid == __uuidof(IInitializeSpy)) {
-            *result = static_cast<IInitializeSpy*>(this);
-            AddRef();
-            return S_OK;
-        }
-        return counted_object::QueryInterface(iid, result);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return counted_object::AddRef(); }
-    ULONG STDMETHODCALLTYPE Release() override { return counted_object::Release(); }
-
     HRESULT STDMETHODCALLTYPE PreInitialize(DWORD, DWORD) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE PostInitialize(HRESULT outcome, DWORD, DWORD) override { return outcome; }
     HRESULT STDMETHODCALLTYPE PreUninitialize(DWORD) override { return S_OK; }

@@ -8,21 +8,9 @@ namespace runtime {
 
 namespace {
 
-class class_factory final : public counted_object, public IClassFactory {
+class class_factory final : public counted_object_with<IClassFactory> {
 public:
     explicit class_factory(const class_description& description) : description_(description) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override {
-        if (!result) return E_POINTER;
-        if (iid == __uuidof(IClassFactory)) {
-            *result = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        return counted_object::QueryInterface(iid, result);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return counted_object::AddRef(); }
-    ULONG STDMETHODCALLTYPE Release() override { return counted_object::Release(); }
 
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** result) override {
         if (!result) return E_POINTER;

@@ -33,6 +33,23 @@ private:
     module_hold hold_;
 };
 
+// A counted object that also answers one interface of its own.
+template <class Interface>
+class counted_object_with : public counted_object, public Interface {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override {
+        if (!result) return E_POINTER;
+        if (iid == __uuidof(Interface)) {
+            *result = static_cast<Interface*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return counted_object::QueryInterface(iid, result);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return counted_object::AddRef(); }
+    ULONG STDMETHODCALLTYPE Release() override { return counted_object::Release(); }
+};
+
 // Creates an object holding its first reference. Throws std::bad_alloc.
 template <class T, class... Args>
 com_ptr<T> make_counted(Args&&... args) {

@@ -43,16 +43,6 @@ HRESULT error_object::raise(long number, const VARIANT& source, const VARIANT& d
     return failure;
 }
 
-HRESULT STDMETHODCALLTYPE error_object::QueryInterface(REFIID iid, void** result) {
-    if (!result) return E_POINTER;
-    if (iid == __uuidof(ISupportErrorInfo)) {
-        *result = static_cast<ISupportErrorInfo*>(this);
-        AddRef();
-        return S_OK;
-    }
-    return counted_object::QueryInterface(iid, result);
-}
-
 com_ptr<error_object> current_error_object() { return make_counted<error_object>(); }
 
 }  // namespace runtime

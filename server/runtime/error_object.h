@@ -10,7 +10,7 @@
 
 namespace runtime {
 
-class error_object final : public counted_object, public ISupportErrorInfo {
+class error_object final : public counted_object_with<ISupportErrorInfo> {
 public:
     // Records the error on the thread and returns its failure HRESULT, for
     // `check` to raise. An omitted argument (VT_ERROR holding
@@ -19,9 +19,6 @@ public:
     HRESULT raise(long number, const VARIANT& source, const VARIANT& description,
                   const VARIANT& help_file, const VARIANT& help_context);
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override;
-    ULONG STDMETHODCALLTYPE AddRef() override { return counted_object::AddRef(); }
-    ULONG STDMETHODCALLTYPE Release() override { return counted_object::Release(); }
     HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID) override { return S_OK; }
 };
 
