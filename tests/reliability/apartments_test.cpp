@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <latch>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -12,6 +11,7 @@
 
 #include "pictures/picture_resources.h"
 #include "reliability/card_rules.h"
+#include "reliability/countdown.h"
 #include "reliability/picture_probe.h"
 #include "reliability/process_usage.h"
 #include "store/picture_pixels.h"
@@ -147,7 +147,7 @@ TEST_F(apartments, thirty_two_at_once_each_with_a_store_of_its_own) {
     {
         // Threads and stores made at once grow the platform's per-thread
         // pools and heaps once, to what they keep for the next time.
-        std::latch all_built(side_by_side);
+        countdown all_built(side_by_side);
         apartments_side_by_side([&](int) {
             short index = 0;
             com_ptr<IPictureDisp> face;
@@ -157,7 +157,7 @@ TEST_F(apartments, thirty_two_at_once_each_with_a_store_of_its_own) {
         baseline_ = current_usage();
     }
     pictures_seen seen{};
-    std::latch collected(side_by_side), compared(1);
+    countdown collected(side_by_side), compared(1);
     std::mutex one_reader_at_a_time;
     std::thread comparison([&] {
         collected.wait();

@@ -4,11 +4,11 @@
 // a thread still holds a store.
 #include <gtest/gtest.h>
 
-#include <latch>
 #include <thread>
 
 #include "cards/card_interface.h"
 #include "reliability/card_rules.h"
+#include "reliability/countdown.h"
 #include "reliability/picture_probe.h"
 #include "reliability/process_usage.h"
 #include "reliability/registered_server.h"
@@ -110,7 +110,7 @@ TEST_F(unloading, two_hundred_loads_and_unloads_leave_nothing_behind) {
 TEST_F(unloading, a_thread_that_holds_a_store_holds_the_dll) {
     auto cards = create_cards();
     ASSERT_TRUE(cards);
-    std::latch built(1), may_end(1);
+    countdown built(1), may_end(1);
     com_ptr<IPictureDisp> first_load_back;
     std::thread holder([&] {
         testing_support::apartment apartment;
