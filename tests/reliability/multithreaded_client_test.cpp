@@ -9,7 +9,7 @@
 #include "cards/card_interface.h"
 #include "pictures/picture_resources.h"
 #include "reliability/card_rules.h"
-#include "reliability/process_usage.h"
+#include "reliability/platform.h"
 #include "reliability/registered_server.h"
 #include "server/identifiers.h"
 #include "server/runtime/strings.h"

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <vector>
 
+#include "reliability/platform.h"
+
 namespace reliability {
 
 namespace {
@@ -59,11 +61,6 @@ void expect_no_growth(const process_usage& baseline, const process_usage& now) {
     EXPECT_LE(now.committed_bytes, baseline.committed_bytes + committed_noise_bytes)
         << "from " << baseline << " to " << now;
     EXPECT_LE(now.gdi_objects, baseline.gdi_objects) << "from " << baseline << " to " << now;
-}
-
-bool running_under_wine() {
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
 }  // namespace reliability

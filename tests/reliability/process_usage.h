@@ -26,6 +26,4 @@ inline constexpr std::size_t committed_noise_bytes = 2 * 1024 * 1024;
 // Growth from `baseline` to `now` beyond noise, as a gtest assertion.
 void expect_no_growth(const process_usage& baseline, const process_usage& now);
 
-bool running_under_wine();
-
 }  // namespace reliability
