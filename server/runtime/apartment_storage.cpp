@@ -33,11 +33,14 @@ class apartment_end_watch final : public counted_object_with<IInitializeSpy> {
 public:
     HRESULT STDMETHODCALLTYPE PreInitialize(DWORD, DWORD) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE PostInitialize(HRESULT outcome, DWORD, DWORD) override { return outcome; }
-    HRESULT STDMETHODCALLTYPE PreUninitialize(DWORD) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE PostUninitialize(DWORD remaining) override {
-        if (remaining == 0) apartment_storage::detach_thread();
+    // Before the apartment's last CoUninitialize, not after: the platform
+    // asks every DLL of the apartment whether it may go as the apartment
+    // ends, and a store still held then would keep this DLL loaded for good.
+    HRESULT STDMETHODCALLTYPE PreUninitialize(DWORD current) override {
+        if (current == 1) apartment_storage::detach_thread();
         return S_OK;
     }
+    HRESULT STDMETHODCALLTYPE PostUninitialize(DWORD) override { return S_OK; }
 
     ULARGE_INTEGER cookie{};
 };

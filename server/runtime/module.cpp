@@ -5,6 +5,12 @@
 #include "server/runtime/apartment_storage.h"
 #include "server/runtime/type_library.h"
 
+// The C++ runtime's own clean-up of what it allocates once per process; it
+// has no public header.
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+
 namespace runtime {
 
 namespace {
@@ -27,7 +33,13 @@ BOOL dll_entry(storage_words words, HINSTANCE instance, DWORD reason, void* rese
         // A non-null `reserved` means the process is ending, not unloading us.
         const bool process_ending = reserved != nullptr;
         apartment_storage::detach_process(process_ending);
-        if (!process_ending) type_library::release();
+        if (!process_ending) {
+            type_library::release();
+            // The C++ runtime linked into the DLL keeps a reserve for
+            // exceptions thrown when memory runs out; a host that loads and
+            // unloads the DLL again and again would lose one each time.
+            __gnu_cxx::__freeres();
+        }
         return TRUE;
     }
     default:
