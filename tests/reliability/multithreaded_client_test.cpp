@@ -9,7 +9,7 @@
 #include "cards/card_interface.h"
 #include "pictures/picture_resources.h"
 #include "reliability/card_rules.h"
-#include "reliability/platform.h"
+#include "support/platform.h"
 #include "reliability/registered_server.h"
 #include "server/identifiers.h"
 #include "server/runtime/strings.h"
@@ -100,7 +100,7 @@ TEST_F(multithreaded_client, refusals_arrive_with_their_HRESULTs) {
 }
 
 TEST_F(multithreaded_client, refusals_arrive_with_their_error_information) {
-    if (running_under_wine())
+    if (testing_support::running_under_wine())
         GTEST_SKIP() << "Wine's COM channel carries no error information between apartments";
     for (int which = 0; which < 3; ++which) {
         SCOPED_TRACE(refusals[which].call);

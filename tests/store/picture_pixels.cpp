@@ -50,6 +50,4 @@ pixels pixels_of_resource(HMODULE module, int id) {
     return result;
 }
 
-DWORD gdi_objects() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
-
 }  // namespace testing_support

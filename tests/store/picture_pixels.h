@@ -23,7 +23,4 @@ pixels pixels_of(IPictureDisp* picture);
 // The embedded file of RCDATA resource `id` in `module`.
 pixels pixels_of_resource(HMODULE module, int id);
 
-// GDI objects the process holds now.
-DWORD gdi_objects();
-
 }  // namespace testing_support

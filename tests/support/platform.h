@@ -4,11 +4,11 @@
 
 #include <windows.h>
 
-namespace reliability {
+namespace testing_support {
 
 inline bool running_under_wine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
-}  // namespace reliability
+}  // namespace testing_support
