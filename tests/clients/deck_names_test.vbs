@@ -4,7 +4,7 @@
 ' were none; a script stopped by an error prints nothing more.
 Option Explicit
 
-Dim cards, mismatches, suits, ranks, i, x, before, kind, edge, picture, narrow
+Dim cards, mismatches, suits, ranks, i, x, before, kind, edge, picture, narrow, design
 Set cards = CreateObject("Trevalo.clsCards")
 mismatches = 0
 
@@ -101,6 +101,33 @@ If Not (narrow.Width < picture.Width And narrow.Height = picture.Height) Then
     mismatch "faces 26 and 0 measure " & narrow.Width & " by " & narrow.Height & " and " & _
         picture.Width & " by " & picture.Height
 End If
+
+' In pixels, as a script converts them: the client prefix runs at the
+' platform's default of 96 dots per inch, and 2540 HIMETRIC make an inch.
+Function pixels(himetric)
+    pixels = CLng(himetric * 96 / 2540)
+End Function
+
+Sub expect_size(what, p, width, height)
+    If pixels(p.Width) <> width Or pixels(p.Height) <> height Then
+        mismatch what & " measures " & pixels(p.Width) & " by " & pixels(p.Height) & " pixels, expected " & _
+            width & " by " & height
+    End If
+End Sub
+
+For i = 0 To 51
+    If i = 26 Then expect_size "face 26", cards.SetCardImage(i), 70, 96 Else expect_size "face " & i, cards.SetCardImage(i), 71, 96
+Next
+For design = 0 To 7
+    cards.SetCardStyle design
+    expect_size "back " & design, cards.SetCardBack(), 71, 96
+    expect_size "top strip " & design, cards.SetCardTop(), 71, 3
+    If design = 1 Or design = 2 Or design = 5 Then
+        expect_size "side strip " & design, cards.SetCardSide(), 2, 95
+    Else
+        expect_size "side strip " & design, cards.SetCardSide(), 2, 96
+    End If
+Next
 
 If mismatches = 0 Then WScript.Echo "passed"
 WScript.Quit mismatches
