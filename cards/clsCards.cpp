@@ -18,15 +18,18 @@ HRESULT STDMETHODCALLTYPE clsCards::SetCardStyle(CardStyle* style) {
 }
 
 HRESULT STDMETHODCALLTYPE clsCards::SetCardBack(IPictureDisp** result) {
-    return method_frame(self(), result, [&] { return design_picture(design_array::back, back_design_); });
+    return method_frame(self(), result,
+                        [&] { return design_picture(picture_array_id::imgBack, back_design_); });
 }
 
 HRESULT STDMETHODCALLTYPE clsCards::SetCardTop(IPictureDisp** result) {
-    return method_frame(self(), result, [&] { return design_picture(design_array::top, back_design_); });
+    return method_frame(self(), result,
+                        [&] { return design_picture(picture_array_id::imgTop, back_design_); });
 }
 
 HRESULT STDMETHODCALLTYPE clsCards::SetCardSide(IPictureDisp** result) {
-    return method_frame(self(), result, [&] { return design_picture(design_array::side, back_design_); });
+    return method_frame(self(), result,
+                        [&] { return design_picture(picture_array_id::imgSide, back_design_); });
 }
 
 HRESULT STDMETHODCALLTYPE clsCards::SetCardImage(short* index, IPictureDisp** result) {

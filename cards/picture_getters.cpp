@@ -1,6 +1,5 @@
 #include "cards/picture_getters.h"
 
-#include "pictures/frmCards.h"
 #include "server/runtime/automation_error.h"
 #include "server/runtime/error_object.h"
 #include "server/runtime/strings.h"
@@ -13,15 +12,6 @@ namespace {
 // The library's own error, the one refusal it makes.
 constexpr HRESULT only_52_cards_number = static_cast<HRESULT>(0x80047D90);
 constexpr runtime::constant_bstr only_52_cards_description(L"Only 52 cards in a deck");
-
-constexpr picture_array_id array_of(design_array array) {
-    switch (array) {
-    case design_array::back: return picture_array_id::imgBack;
-    case design_array::top: return picture_array_id::imgTop;
-    case design_array::side: return picture_array_id::imgSide;
-    }
-    return picture_array_id::imgBack;
-}
 
 // Element lookup and hand-out: a new IPictureDisp reference to the element's
 // picture, which the store keeps.
@@ -48,9 +38,9 @@ runtime::com_ptr<IPictureDisp> picture_of(const frmCards& store, picture_array_i
 
 }  // namespace
 
-runtime::com_ptr<IPictureDisp> design_picture(design_array array, short design) {
+runtime::com_ptr<IPictureDisp> design_picture(picture_array_id array, short design) {
     const frmCards& store = obtain_picture_store();
-    return picture_of(store, array_of(array), design);
+    return picture_of(store, array, design);
 }
 
 runtime::com_ptr<IPictureDisp> face_picture(short index) {
