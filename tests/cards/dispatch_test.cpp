@@ -34,22 +34,12 @@ protected:
     runtime::com_ptr<IDispatch> dispatch_ = cards_.try_query<IDispatch>();
 };
 
-VARIANT of_i2(short v) {
-    VARIANT r;
-    V_VT(&r) = VT_I2;
-    V_I2(&r) = v;
-    return r;
-}
-VARIANT of_i4(long v) {
-    VARIANT r;
-    V_VT(&r) = VT_I4;
-    V_I4(&r) = v;
-    return r;
-}
-VARIANT of_r8(double v) {
+// A number of the given type, as a client passes it by value.
+VARIANT number(VARTYPE type, double value) {
     VARIANT r;
     V_VT(&r) = VT_R8;
-    V_R8(&r) = v;
+    V_R8(&r) = value;
+    VariantChangeType(&r, &r, 0, type);
     return r;
 }
 VARIANT of_text(BSTR v) {
@@ -88,12 +78,13 @@ TEST_F(late_bound, names_map_to_the_dispatch_identifiers_of_the_type_library) {
 
 TEST_F(late_bound, an_index_arrives_in_any_form_that_converts_to_16_bits) {
     unique_bstr thirteen = unique_bstr::copy(std::wstring_view(L"13"));
-    VARIANT variable = of_i4(13);
+    VARIANT variable = number(VT_I4, 13);
     short short_variable = 13;
     VARIANT short_reference;
     V_VT(&short_reference) = VT_BYREF | VT_I2;
     V_I2REF(&short_reference) = &short_variable;
-    const VARIANT forms[] = {of_i2(13), of_i4(13), of_r8(13.0), of_text(thirteen.get()),
+    const VARIANT forms[] = {number(VT_I2, 13), number(VT_I4, 13), number(VT_R8, 13.0),
+                             of_text(thirteen.get()),
                              by_reference(&variable), short_reference};
     for (const auto& form : forms) {
         SCOPED_TRACE(V_VT(&form));
@@ -109,15 +100,15 @@ TEST_F(late_bound, an_index_arrives_in_any_form_that_converts_to_16_bits) {
 
 TEST_F(late_bound, an_argument_that_does_not_convert_fails_with_the_conversion_error) {
     unique_bstr word = unique_bstr::copy(std::wstring_view(L"ace"));
-    VARIANT too_large = of_i4(40000);
+    VARIANT too_large = number(VT_I4, 40000);
     const struct {
         VARIANT argument;
         HRESULT expected;
     } rows[] = {
         {of_text(word.get()), DISP_E_TYPEMISMATCH},
-        {of_i4(40000), DISP_E_OVERFLOW},
+        {number(VT_I4, 40000), DISP_E_OVERFLOW},
         {by_reference(&too_large), DISP_E_OVERFLOW},
-        {of_r8(1e10), DISP_E_OVERFLOW},
+        {number(VT_R8, 1e10), DISP_E_OVERFLOW},
     };
     for (const auto& row : rows) {
         unique_variant result;
@@ -131,23 +122,24 @@ TEST_F(late_bound, an_argument_that_does_not_convert_fails_with_the_conversion_e
 TEST_F(late_bound, SetCardStyle_overflow_arrives_as_an_exception) {
     EXCEPINFO exception{};
     unique_variant result;
-    EXPECT_EQ(DISP_E_EXCEPTION, call(SetCardStyle, {of_i4(40000)}, result.put(), &exception));
+    EXPECT_EQ(DISP_E_EXCEPTION, call(SetCardStyle, {number(VT_I4, 40000)}, result.put(), &exception));
     EXPECT_EQ(static_cast<HRESULT>(0x800A0006), exception.scode);
     EXPECT_STREQ(L"Overflow", exception.bstrDescription);
     EXPECT_STREQ(L"Trevalo.clsCards", exception.bstrSource);
     SysFreeString(exception.bstrDescription);
     SysFreeString(exception.bstrSource);
     SysFreeString(exception.bstrHelpFile);
-    EXPECT_EQ(S_OK, call(SetCardStyle, {of_r8(7.0)}, result.put()));
+    EXPECT_EQ(S_OK, call(SetCardStyle, {number(VT_R8, 7.0)}, result.put()));
     EXPECT_EQ(VT_EMPTY, V_VT(&result.get())) << "SetCardStyle returns no value";
 }
 
 TEST_F(late_bound, calls_that_do_not_fit_get_the_standard_errors) {
     unique_variant result;
-    EXPECT_EQ(DISP_E_MEMBERNOTFOUND, call(0x60030007, {of_i2(0)}, result.put()));
+    EXPECT_EQ(DISP_E_MEMBERNOTFOUND, call(0x60030007, {number(VT_I2, 0)}, result.put()));
     EXPECT_EQ(DISP_E_MEMBERNOTFOUND, call(0, {}, result.put()));
     EXPECT_EQ(DISP_E_BADPARAMCOUNT, call(GetCardSuit, {}, result.put()));
-    EXPECT_EQ(DISP_E_BADPARAMCOUNT, call(GetCardSuit, {of_i2(1), of_i2(2)}, result.put()));
+    EXPECT_EQ(DISP_E_BADPARAMCOUNT,
+              call(GetCardSuit, {number(VT_I2, 1), number(VT_I2, 2)}, result.put()));
     EXPECT_EQ(E_INVALIDARG, dispatch_->Invoke(GetCardSuit, IID_NULL, 0, DISPATCH_METHOD, nullptr,
                                               result.put(), nullptr, nullptr));
     DISPPARAMS none{nullptr, nullptr, 1, 0};
