@@ -10,7 +10,7 @@
 
 #include "server/runtime/com_ptr.h"
 #include "server/typelib/hresult_check.h"
-#include "server/typelib/library_description.h"
+#include "server/typelib/type_library_description.h"
 
 namespace trevalo::typelib {
 namespace {
