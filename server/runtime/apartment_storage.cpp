@@ -13,6 +13,8 @@ namespace {
 
 DWORD tls_index() { return *apartment_storage::slot_word - 1; }
 
+// The threads of the multithreaded apartment share one data, made on first
+// use and given back on unload, never by a static destructor.
 lock multithreaded_guard;
 apartment_data* multithreaded_data = nullptr;
 

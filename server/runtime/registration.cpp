@@ -144,9 +144,8 @@ HRESULT register_server(storage_words, const library_description& library) {
             for (const auto& value : class_values) write(fields, value);
         }
 
-        ITypeLib* loaded = nullptr;
-        check(LoadTypeLibEx(dll_path.get(), REGKIND_NONE, &loaded), nullptr);
-        const auto type_lib = com_ptr<ITypeLib>::attach(loaded);
+        com_ptr<ITypeLib> type_lib;
+        check(LoadTypeLibEx(dll_path.get(), REGKIND_NONE, type_lib.put()), nullptr);
         const unique_bstr help = help_directory(registration, dll_path);
         check(RegisterTypeLib(type_lib.get(), dll_path.get(), help.get()), nullptr);
         return S_OK;

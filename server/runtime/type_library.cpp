@@ -11,16 +11,21 @@ namespace runtime::type_library {
 
 namespace {
 
-// Type information objects may be used from any thread, so one copy serves
-// every apartment.
-lock guard;
-ITypeLib* library = nullptr;
-
 struct described_interface {
     GUID id;
     std::unique_ptr<const dispatch::interface_dispatch> dispatch;
 };
-std::vector<described_interface>* described = nullptr;
+
+struct loaded_library {
+    com_ptr<ITypeLib> library;
+    std::vector<described_interface> described;
+};
+
+// Type information objects may be used from any thread, so one copy serves
+// every apartment. Made on first use and given back on unload, never by a
+// static destructor: at process end the platform's DLLs may be gone first.
+lock guard;
+loaded_library* loaded = nullptr;
 
 }  // namespace
 
@@ -36,23 +41,25 @@ unique_bstr module_path() {
 
 const dispatch::interface_dispatch& dispatch_of(REFIID interface_id) {
     lock_holder hold(&guard);
-    if (!described) described = new std::vector<described_interface>;
-    for (const auto& known : *described)
+    if (!loaded) {
+        auto made = std::make_unique<loaded_library>();
+        check(LoadTypeLibEx(module_path().get(), REGKIND_NONE, made->library.put()), nullptr);
+        loaded = made.release();
+    }
+    for (const auto& known : loaded->described)
         if (known.id == interface_id) return *known.dispatch;
-    if (!library) check(LoadTypeLibEx(module_path().get(), REGKIND_NONE, &library), nullptr);
     com_ptr<ITypeInfo> info;
-    check(library->GetTypeInfoOfGuid(interface_id, info.put()), nullptr);
+    check(loaded->library->GetTypeInfoOfGuid(interface_id, info.put()), nullptr);
     dispatch::method_table methods(*info.get());
     auto made = std::make_unique<const dispatch::interface_dispatch>(
         dispatch::interface_dispatch{std::move(info), std::move(methods)});
-    described->push_back({interface_id, std::move(made)});
-    return *described->back().dispatch;
+    loaded->described.push_back({interface_id, std::move(made)});
+    return *loaded->described.back().dispatch;
 }
 
 void release() {
     lock_holder hold(&guard);
-    delete std::exchange(described, nullptr);
-    if (library) std::exchange(library, nullptr)->Release();
+    delete std::exchange(loaded, nullptr);
 }
 
 }  // namespace runtime::type_library
